@@ -1,0 +1,14 @@
+#pragma once
+
+#include "bake/Job.h"
+
+namespace bake {
+
+/// Bakes the job's source with the baker for its kind.
+void bakeSource(Job& job);
+
+void bakeGridSprites(Job& job);
+void bakeSvgSprite(Job& job);
+void bakeTileset(Job& job);
+
+} // namespace bake
