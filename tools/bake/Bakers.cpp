@@ -13,6 +13,8 @@ constexpr Baker bakers[] = {
     {"sprites", ".grid", bakeGridSprites},
     {"sprites", ".svg", bakeSvgSprite},
     {"tilesets", ".grid", bakeTileset},
+    {"music", ".abc", bakeMusic},
+    {"sounds", ".recipe", bakeSounds},
 };
 
 } // namespace

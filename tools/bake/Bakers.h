@@ -10,5 +10,7 @@ void bakeSource(Job& job);
 void bakeGridSprites(Job& job);
 void bakeSvgSprite(Job& job);
 void bakeTileset(Job& job);
+void bakeMusic(Job& job);
+void bakeSounds(Job& job);
 
 } // namespace bake

@@ -8,7 +8,8 @@
 namespace bake {
 
 /// Runs a program from the PATH, with no shell in between, and blames `source` if it fails.
-void runProgram(const Path& source, std::vector<std::string> arguments);
+/// Returns what it printed.
+std::string runProgram(const Path& source, std::vector<std::string> arguments);
 
 /// A private folder for intermediate files, removed with everything in it.
 class ScratchFolder {
