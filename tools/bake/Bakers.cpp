@@ -13,6 +13,7 @@ constexpr Baker bakers[] = {
     {"sprites", ".grid", bakeGridSprites},
     {"sprites", ".svg", bakeSvgSprite},
     {"tilesets", ".grid", bakeTileset},
+    {"fonts", ".grid", bakeFont},
     {"music", ".abc", bakeMusic},
     {"sounds", ".recipe", bakeSounds},
 };

@@ -10,6 +10,7 @@ void bakeSource(Job& job);
 void bakeGridSprites(Job& job);
 void bakeSvgSprite(Job& job);
 void bakeTileset(Job& job);
+void bakeFont(Job& job);
 void bakeMusic(Job& job);
 void bakeSounds(Job& job);
 
