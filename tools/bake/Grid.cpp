@@ -11,6 +11,9 @@ namespace {
 /// Everything that `put` can name.
 using Library = std::map<std::string, Image>;
 
+/// Translucent, so that it suits any floor.
+constexpr Pixel shadowColour{.a = 90};
+
 class GridReader {
 public:
     GridReader(Job& job, const Palette& palette, std::vector<Path> includers)
@@ -32,7 +35,7 @@ private:
             {"include", &GridReader::include}, {"part", &GridReader::openPart}, {"sprite", &GridReader::openSprite},
             {"frame", &GridReader::openFrame}, {"tile", &GridReader::openTile}, {"at", &GridReader::moveTo},
             {"put", &GridReader::put},         {"fill", &GridReader::fill},     {"recolour", &GridReader::recolour},
-            {"outline", &GridReader::outline},
+            {"outline", &GridReader::outline}, {"shadow", &GridReader::shadow},
         };
         if (const auto command = commands.find(line.words[0]); command != commands.end()) {
             (this->*command->second)(line);
@@ -178,6 +181,21 @@ private:
     void outline(const Line& line) {
         line.expect("outline LETTER");
         picture(line).outline(colourArgument(line));
+    }
+
+    void shadow(const Line& line) {
+        line.expect("shadow X Y WIDTH HEIGHT");
+        const int left = line.number(1);
+        const int top = line.number(2);
+        Image oval(line.positive(3), line.positive(4));
+        for (int y = 0; y < oval.height(); ++y) {
+            for (int x = 0; x < oval.width(); ++x) {
+                const double across = (2.0 * x + 1) / oval.width() - 1;
+                const double down = (2.0 * y + 1) / oval.height() - 1;
+                if (across * across + down * down <= 1) oval.set(x, y, shadowColour);
+            }
+        }
+        picture(line, left + oval.width(), top + oval.height()).paint(oval, left, top);
     }
 
     Pixel colourArgument(const Line& line) const {
