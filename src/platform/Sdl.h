@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace corvie {
+
+struct Picture;
+
+struct SdlDeleter {
+    void operator()(SDL_Renderer* renderer) const;
+    void operator()(SDL_Surface* surface) const;
+    void operator()(SDL_Texture* texture) const;
+    void operator()(SDL_Window* window) const;
+};
+
+template <class T>
+using Owned = std::unique_ptr<T, SdlDeleter>;
+
+/// Throws a Fault with SDL's own account of the last error.
+[[noreturn]] void failSdl(const std::string& what);
+
+/// Takes what SDL has just made, or throws if it could not.
+template <class T>
+Owned<T> own(T* made, const std::string& failure) {
+    if (!made) failSdl(failure);
+    return Owned<T>(made);
+}
+
+/// The picture's pixels as ARGB.
+Owned<SDL_Surface> decode(const Picture& picture);
+/// An Assets::OpacityReader.
+std::vector<bool> readOpacity(const Picture& picture);
+bool fullyOpaque(const SDL_Surface& decoded);
+
+/// The assets beside the program, or where they are installed.
+std::string findAssetsFolder();
+
+} // namespace corvie

@@ -1,0 +1,185 @@
+#include "runtime/Painter.h"
+
+#include <algorithm>
+
+#include "runtime/Assets.h"
+#include "runtime/Instance.h"
+#include "runtime/View.h"
+
+namespace corvie {
+namespace {
+
+Box upright(const Box& box) {
+    return Box::between({box.left, box.top}, {box.right, box.bottom});
+}
+
+Gradient flat(Colour colour) {
+    return Gradient::downward(colour, colour);
+}
+
+/// Half the width of a circle at that distance from its middle row.
+double halfChord(double radius, double rise) {
+    return std::sqrt(std::max(radius * radius - rise * rise, 0.0));
+}
+
+/// Tiled transposes a tile first and flips it afterwards; a blit scales first and turns afterwards.
+Blit blitOf(const Tile& tile, Point centre, double alpha) {
+    const Point flips{tile.mirrored ? -1.0 : 1.0, tile.flipped ? -1.0 : 1.0};
+    return {.source = tile.source,
+            .origin = {tileSize / 2.0, tileSize / 2.0},
+            .position = centre,
+            .scale = tile.transposed ? Point{-flips.y, flips.x} : flips,
+            .angle = tile.transposed ? 90.0 : 0.0,
+            .alpha = alpha};
+}
+
+} // namespace
+
+Look lookOf(const Instance& instance) {
+    return {.xscale = instance.xscale,
+            .yscale = instance.yscale,
+            .angle = instance.angle,
+            .colour = instance.blend,
+            .alpha = instance.alpha};
+}
+
+void Painter::beginFrame(Canvas* canvas, Colour background, const View& view) {
+    canvas_ = canvas;
+    const Point camera = view.secondShown ? view.secondOrigin : view.origin;
+    roomOffset_ = camera * -1;
+    viewOffset_ = view.origin - camera;
+    drawnTexts_.clear();
+    if (canvas_) canvas_->beginFrame(background, view.angle);
+}
+
+void Painter::endFrame() {
+    if (canvas_) canvas_->endFrame();
+    canvas_ = nullptr;
+}
+
+void Painter::background(const Background& background) {
+    if (!canvas_) return;
+    const Picture& picture = *background.picture;
+    // The first and the last place on one axis at which the picture is drawn.
+    const auto span = [](double start, int size, bool repeats, int screen) {
+        const int first = static_cast<int>(std::floor(start));
+        return repeats ? std::pair((first % size - size) % size, screen - 1) : std::pair(first, first);
+    };
+    const auto [left, right] = span(background.x + roomOffset_.x, picture.width, background.repeatX, screenWidth);
+    const auto [top, bottom] = span(background.y + roomOffset_.y, picture.height, background.repeatY, screenHeight);
+    for (int y = top; y <= bottom; y += picture.height) {
+        for (int x = left; x <= right; x += picture.width) {
+            canvas_->blit(picture, {.source = {0, 0, picture.width, picture.height},
+                                    .position = {1.0 * x, 1.0 * y},
+                                    .alpha = background.alpha});
+        }
+    }
+}
+
+void Painter::tiles(const TileLayer& layer) {
+    if (!canvas_) return;
+    const auto tileAt = [](double pixel) { return static_cast<int>(std::floor(pixel / tileSize)); };
+    const int lastRow = std::min(tileAt(screenHeight - 1 - roomOffset_.y), layer.rows - 1);
+    const int lastColumn = std::min(tileAt(screenWidth - 1 - roomOffset_.x), layer.columns - 1);
+    for (int row = std::max(tileAt(-roomOffset_.y), 0); row <= lastRow; ++row) {
+        for (int column = std::max(tileAt(-roomOffset_.x), 0); column <= lastColumn; ++column) {
+            const Tile& tile = layer.tiles[row * layer.columns + column];
+            const Point centre = Point{column + 0.5, row + 0.5} * tileSize + roomOffset_;
+            if (tile.picture) canvas_->blit(*tile.picture, blitOf(tile, centre, layer.alpha));
+        }
+    }
+}
+
+void Painter::self(const Instance& instance) {
+    if (instance.sprite()) sprite(*instance.sprite(), instance.frame, instance.position(), lookOf(instance));
+}
+
+void Painter::sprite(std::string_view name, double frame, Point at, const Look& look) {
+    sprite(assets_.sprite(name), frame, at, look);
+}
+
+void Painter::sprite(const Sprite& sprite, double frame, Point at, const Look& look) {
+    if (!canvas_) return;
+    canvas_->blit(sprite.picture, {.source = sprite.frameRect(frame),
+                                   .origin = sprite.origin,
+                                   .position = at + offset_,
+                                   .scale = Point{look.xscale, look.yscale} * look.scale,
+                                   .angle = look.angle,
+                                   .colour = look.colour,
+                                   .alpha = look.alpha});
+}
+
+void Painter::skewedSprite(std::string_view name, double frame, const std::array<Point, 4>& corners, const Look& look) {
+    const Sprite& sprite = assets_.sprite(name);
+    if (!canvas_) return;
+    Quad quad{corners, flat(look.colour), look.alpha};
+    for (Point& corner : quad.corners) corner = corner + offset_;
+    canvas_->stretch(sprite.picture, sprite.frameRect(frame), quad);
+}
+
+void Painter::rectangle(const Box& box, Colour colour, double alpha) {
+    if (canvas_) canvas_->fill(upright(box).moved(offset_), colour, alpha);
+}
+
+void Painter::rectangle(const Box& box, const Gradient& gradient, double alpha) {
+    if (!canvas_) return;
+    const auto [left, top, right, bottom] = upright(box).moved(offset_);
+    canvas_->fill({{{{left, top}, {right, top}, {right, bottom}, {left, bottom}}}, gradient, alpha});
+}
+
+void Painter::rectangleOutline(const Box& box, Colour colour, double alpha) {
+    const auto [left, top, right, bottom] = upright(box);
+    rectangle({left, top, right, top + 1}, colour, alpha);
+    rectangle({left, bottom - 1, right, bottom}, colour, alpha);
+    rectangle({left, top + 1, left + 1, bottom - 1}, colour, alpha);
+    rectangle({right - 1, top + 1, right, bottom - 1}, colour, alpha);
+}
+
+void Painter::roundedRectangle(const Box& box, Colour colour, double alpha, int radius) {
+    if (!canvas_) return;
+    const auto [left, top, right, bottom] = upright(box);
+    radius = std::min(radius, static_cast<int>(std::min(right - left, bottom - top) / 2));
+    for (int row = 0; row < radius; ++row) {
+        const double inset = std::round(radius - halfChord(radius, radius - row - 0.5));
+        rectangle({left + inset, top + row, right - inset, top + row + 1}, colour, alpha);
+        rectangle({left + inset, bottom - row - 1, right - inset, bottom - row}, colour, alpha);
+    }
+    rectangle({left, top + radius, right, bottom - radius}, colour, alpha);
+}
+
+void Painter::line(Point from, Point to, Colour colour, double width, double alpha) {
+    if (!canvas_) return;
+    const Point side = polar(width / 2, directionTo(from, to) + 90);
+    if (from.x == to.x || from.y == to.y) {
+        rectangle(Box::between(from + side, to - side), colour, alpha);
+        return;
+    }
+    from = from + offset_;
+    to = to + offset_;
+    canvas_->fill({{from + side, to + side, to - side, from - side}, flat(colour), alpha});
+}
+
+void Painter::circle(const Circle& circle, Colour colour, double alpha) {
+    ring(circle, 0, colour, alpha);
+}
+
+void Painter::circleOutline(const Circle& circle, Colour colour, double alpha) {
+    ring(circle, std::max(circle.radius - 1.25, 0.0), colour, alpha);
+}
+
+void Painter::ring(const Circle& circle, double innerRadius, Colour colour, double alpha) {
+    if (!canvas_) return;
+    const int rows = static_cast<int>(std::ceil(circle.radius));
+    for (int row = -rows; row < rows; ++row) {
+        const double outer = halfChord(circle.radius, row + 0.5);
+        const double inner = halfChord(innerRadius, row + 0.5);
+        rectangle(Box{-outer, 1.0 * row, -inner, row + 1.0}.moved(circle.centre), colour, alpha);
+        rectangle(Box{inner, 1.0 * row, outer, row + 1.0}.moved(circle.centre), colour, alpha);
+    }
+}
+
+void Painter::cover(Colour colour, double alpha) {
+    if (canvas_) canvas_->fill({0, 0, screenWidth, screenHeight}, colour, alpha);
+}
+
+} // namespace corvie

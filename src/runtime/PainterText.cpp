@@ -1,0 +1,80 @@
+#include "runtime/Assets.h"
+#include "runtime/Fault.h"
+#include "runtime/Painter.h"
+
+namespace corvie {
+namespace {
+
+/// Cuts the first line off the text: up to a line break, or to the last blank that keeps it within the width.
+std::string_view takeLine(std::string_view& text, const Font& font, double wrapWidth) {
+    std::string_view line = text.substr(0, text.find('\n'));
+    while (wrapWidth > 0 && font.width(line) > wrapWidth && line.rfind(' ') != std::string_view::npos) {
+        line = line.substr(0, line.rfind(' '));
+    }
+    text.remove_prefix(line.size() < text.size() ? line.size() + 1 : line.size());
+    return line;
+}
+
+double shareLeftOfAnchor(Align align) {
+    return align == Align::left ? 0 : align == Align::centre ? 0.5 : 1;
+}
+
+} // namespace
+
+void Painter::setFont(std::string_view name) {
+    font_ = &assets_.font(name);
+}
+
+const Font& Painter::font() const {
+    if (!font_) throw Fault("text is drawn before any font is set");
+    return *font_;
+}
+
+void Painter::text(Point at, std::string_view text, const TextLook& look) {
+    const Font& face = font();
+    if (look.alpha > 0) drawnTexts_.emplace_back(text);
+    if (!canvas_) return;
+
+    const Point scale = Point{look.xscale, look.yscale} * look.scale;
+    Point pen;
+    while (!text.empty()) {
+        const std::string_view line = takeLine(text, face, look.wrapWidth);
+        pen.x = -std::floor(face.width(line) * shareLeftOfAnchor(align_));
+        for (const char next : line) {
+            letter(next, at + rotated({pen.x * scale.x, pen.y * scale.y}, look.angle), look);
+            pen.x += face.advance(next);
+        }
+        pen.y += look.lineSpacing > 0 ? look.lineSpacing : face.lineHeight;
+    }
+}
+
+void Painter::glyphs(std::span<const Glyph> glyphs, const TextLook& look) {
+    if (glyphs.empty() || look.alpha <= 0) return;
+    std::string& noted = drawnTexts_.emplace_back();
+    for (const Glyph& glyph : glyphs) {
+        noted += glyph.letter;
+        if (canvas_) letter(glyph.letter, glyph.position, look);
+    }
+}
+
+void Painter::letter(char letter, Point at, const TextLook& look) {
+    if (letter == ' ' || !Font::has(letter)) return;
+    const PixelRect cell = font().cell(letter);
+    const Point scale = Point{look.xscale, look.yscale} * look.scale;
+    at = at + offset_;
+    if (look.gradient) {
+        const Point across = rotated({cell.width * scale.x, 0}, look.angle);
+        const Point down = rotated({0, cell.height * scale.y}, look.angle);
+        const Quad quad{{at, at + across, at + across + down, at + down}, *look.gradient, look.alpha};
+        canvas_->stretch(font_->picture, cell, quad);
+    } else {
+        canvas_->blit(font_->picture, {.source = cell,
+                                       .position = at,
+                                       .scale = scale,
+                                       .angle = look.angle,
+                                       .colour = look.colour,
+                                       .alpha = look.alpha});
+    }
+}
+
+} // namespace corvie

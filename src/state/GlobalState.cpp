@@ -1,0 +1,7 @@
+#include "state/GlobalState.h"
+
+namespace corvie {
+
+GlobalState global;
+
+} // namespace corvie

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "runtime/Instance.h"
+
+namespace corvie {
+
+/// A wall: an unseen rectangle of the room.
+class objSolid final : public Instance {};
+
+} // namespace corvie

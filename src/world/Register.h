@@ -1,0 +1,9 @@
+#pragma once
+
+namespace corvie {
+
+class ObjectTypes;
+
+void registerWorld(ObjectTypes& types);
+
+} // namespace corvie

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/World.h"
+#include "state/MainChar.h"
+
+namespace corvie {
+
+class SdlCanvas;
+
+/// A machine with a calendar that can be set, and a save folder that is thrown away.
+class FakeHost final : public Host {
+public:
+    FakeHost();
+    FakeHost(const FakeHost&) = delete;
+    FakeHost& operator=(const FakeHost&) = delete;
+    ~FakeHost() override;
+
+    int currentMonth = 6;
+    std::string saveFolder;
+    bool fullscreen = false;
+    bool hasBrowser = true;
+    std::vector<std::string> openedLinks;
+    std::function<bool(const std::string&)> takeScreenshot;
+
+    int month() const override { return currentMonth; }
+    std::string savePath(const std::string& fileName) const override { return saveFolder + '/' + fileName; }
+    void toggleFullscreen() override { fullscreen = !fullscreen; }
+    bool openLink(const std::string& address) override;
+    bool saveScreenshot(const std::string& path) override { return takeScreenshot(path); }
+
+private:
+    std::string ownFolder_;
+};
+
+/// The real game with no window and no sound device: at the first room, with an empty save folder, seed 1, in June.
+/// There is one `global`, so only one harness may be in use at a time.
+class Harness {
+public:
+    explicit Harness(Mixer* mixer = nullptr);
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+    ~Harness();
+
+    FakeHost host;
+    Assets assets;
+    World world;
+    /// Called after every frame.
+    std::function<void()> afterFrame;
+
+    /// New-game values and default settings; the quit overlay exists.
+    void newGame();
+    /// Enters the room at once, with the spawn point there.
+    void enterRoom(std::string_view name, Point spawn);
+    void enterRoom(Room fixture, Point spawn);
+    /// A bare 640×480 room that holds the player and these; waits until she may move.
+    void enterTestRoom(Point spawn = {320, 240}, std::vector<Placement> others = {});
+
+    void wait(int frames);
+    /// Runs frames until the condition holds; false if it still does not after `limit` of them.
+    [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, int limit = 3000);
+    /// Holds the key for one frame, then lets go for one.
+    void press(Key key);
+    void hold(Key key) { world.keys().goDown(key); }
+    void release(Key key) { world.keys().goUp(key); }
+    /// Holds the key for that many frames and lets go, taking no frame more.
+    void holdFor(Key key, int frames);
+
+    /// Throws a Fault if there is none.
+    objMainChar& player();
+    int count(std::string_view typeName) { return static_cast<int>(world.all(typeName).size()); }
+    /// All text of the last frame, in order, with " | " between texts.
+    std::string drawn() const;
+    bool shows(std::string_view text) const { return drawn().find(text) != std::string::npos; }
+
+    /// From now on every frame is painted, as in the window.
+    void paintEveryFrame();
+    /// The last frame. Unless every frame is painted, this runs the draw handlers once more.
+    SdlCanvas& picture();
+    void shot(const std::string& path);
+
+private:
+    std::list<Room> fixtures_;
+    std::unique_ptr<SdlCanvas> canvas_;
+    bool painting_ = false;
+};
+
+} // namespace corvie
