@@ -12,7 +12,7 @@ Placement wall(const Box& box) {
 TEST(Walking, KeysWallsAndFacing) {
     using enum Key;
     using enum Facing;
-    // She starts at (320, 240) with her feet from (308, 254) to (332, 270), and walks for two frames.
+    // She starts at (320, 240) with her feet from (308, 254) to (332, 270), and walks for one frame.
     const struct {
         const char* what;
         std::vector<Key> keys;
@@ -21,16 +21,16 @@ TEST(Walking, KeysWallsAndFacing) {
         Point moved;
         Facing after;
     } cases[] = {
-        {"up beats down", {Up, Down}, left, {}, {0, -12}, up},
-        {"but not under a wall", {Up, Down}, left, {0, 0, 640, 254}, {0, 12}, down},
-        {"left beats right", {Left, Right}, up, {}, {-12, 0}, left},
-        {"left, right and down", {Left, Right, Down}, up, {}, {-12, 12}, down},
-        {"a diagonal turns her round", {Right, Down}, left, {}, {12, 12}, right},
-        {"or keeps her facing", {Right, Down}, down, {}, {12, 12}, down},
+        {"up beats down", {Up, Down}, left, {}, {0, -6}, up},
+        {"but not under a wall", {Up, Down}, left, {0, 0, 640, 254}, {0, 6}, down},
+        {"left beats right", {Left, Right}, up, {}, {-6, 0}, left},
+        {"left, right and down", {Left, Right, Down}, up, {}, {-6, 6}, down},
+        {"a diagonal turns her round", {Right, Down}, left, {}, {6, 6}, right},
+        {"or keeps her facing", {Right, Down}, down, {}, {6, 6}, down},
         {"she turns to a wall above", {Up}, down, {0, 0, 640, 254}, {0, 0}, up},
-        {"she stops flush", {Right}, down, {340, 0, 400, 480}, {8, 0}, right},
-        {"she slides along a wall", {Right, Down}, down, {335, 0, 400, 480}, {3, 12}, down},
-        {"a corner ahead lets her go on down", {Right, Down}, down, {332, 270, 400, 480}, {0, 12}, down},
+        {"she stops flush", {Right}, down, {336, 0, 400, 480}, {4, 0}, right},
+        {"she slides along a wall", {Right, Down}, down, {335, 0, 400, 480}, {3, 6}, down},
+        {"a corner ahead lets her go on down", {Right, Down}, down, {332, 270, 400, 480}, {0, 6}, down},
     };
     for (const auto& walk : cases) {
         SCOPED_TRACE(walk.what);
@@ -38,7 +38,7 @@ TEST(Walking, KeysWallsAndFacing) {
         game.enterTestRoom({320, 240}, {wall(walk.wall)});
         global.dir = walk.before;
         for (const Key key : walk.keys) game.hold(key);
-        game.wait(2);
+        game.wait(1);
         EXPECT_EQ(game.player().x - 320, walk.moved.x);
         EXPECT_EQ(game.player().y - 240, walk.moved.y);
         EXPECT_EQ(global.dir, walk.after);
