@@ -2,6 +2,7 @@
 
 #include "runtime/World.h"
 #include "state/GlobalState.h"
+#include "state/HandOvers.h"
 #include "state/Register.h"
 #include "world/Register.h"
 
@@ -11,6 +12,15 @@ void setUpGame(World& world) {
     global = {};
     registerState(world.types());
     registerWorld(world.types());
+    world.provide(HandOvers{
+        .battle = "objFight",
+        .battleBox = "objBattleGround",
+        .soul = "objSoul",
+        .gameOver = "objSoulDie",
+        .itemBox = "objMenuUsing",
+        .topicPage = "objTalkMenu",
+        .quitOverlay = "objQuitting",
+    });
 }
 
 } // namespace corvie

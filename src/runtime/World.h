@@ -125,6 +125,7 @@ public:
     Keyboard& keys() { return keys_; }
     Chance& chance() { return chance_; }
     ObjectTypes& types() { return types_; }
+    Painter& painter() { return painter_; }
     const Painter& painter() const { return painter_; }
 
     /// Tables that game/ hands down to the folders below it, one of each type.

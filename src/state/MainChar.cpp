@@ -1,10 +1,35 @@
 #include "state/MainChar.h"
 
+#include <algorithm>
+
+#include "state/DangerLook.h"
+#include "state/Encounters.h"
+#include "state/Fades.h"
+#include "state/FloorPieces.h"
+#include "state/LevelTable.h"
+#include "state/Shakes.h"
+
 namespace corvie {
+namespace {
+
+constexpr double flightGravity = 0.5;
+
+void countSecond() {
+    if (++global.sec < 60) return;
+    global.sec = 0;
+    ++global.mins;
+}
+
+} // namespace
 
 void objMainChar::freeze() {
     canMove = false;
     stop();
+    heldUntil_ = world().frameNumber() + 1; // whoever would free her may run before the holder's next step
+}
+
+void objMainChar::freeUnlessHeld() {
+    if (world().frameNumber() > heldUntil_ && jumpstate == Jump::onFoot) canMove = true;
 }
 
 void objMainChar::create() {
@@ -13,47 +38,106 @@ void objMainChar::create() {
     moveTo({global.fx, global.fy});
     depth = -y;
     world().follow(*this);
+    world().make<objPlayerBlackScreen>(position());
+    world().make<objPlayerHpBox>(position());
     world().make<objMainCharMask>(position());
     setTimer(arrive, 10);
+    setTimer(tick, World::normalFrameRate);
 }
 
 void objMainChar::onTimer(int timer) {
-    canMove = true;
-    if (timer == handBack) slip = false;
+    switch (timer) {
+        case tick:
+            countSecond();
+            setTimer(tick, World::normalFrameRate);
+            break;
+        case handBack:
+            canMove = true;
+            slip = false;
+            break;
+        case dryOff:
+            water = false;
+            audio().play("sndClick");
+            break;
+        case menuGuard: canMenuContact = true; break;
+        case arrive: freeUnlessHeld(); break;
+        case recover: canHurt = true; break;
+        case steady: shaking = false; break;
+        default: break;
+    }
 }
 
 void objMainChar::step() {
+    gravity = jumpstate == Jump::flying ? flightGravity : 0;
+    if (!world().exists<objMinorScreenShake>()) world().view().secondOrigin = view();
+    if (global.hp <= 0) return die();
     holdOrFollowScene();
     if (gameplayOnly) animateWalk();
-    chooseSprite();
+    fadeDangerLook();
+    startRandomBattle();
+    slide();
+    ripple();
     if (canMove && !slip) walk();
+    runMenu();
+    applyLevel();
     if (!overall) depth = -y;
+    runItemList();
+    global.hp = std::min(global.hp, global.hpMax);
+    showHurt();
+    runSteamJump();
+    takeExit();
+    readDanceKey();
+    openTopicPage();
+    chooseSprite();
 }
 
 void objMainChar::collide() {
     previous = previous - Point{xspeed, yspeed}; // a scene's push into a wall is undone too
     stopAtSolids();
+    touchHazards();
+    touchDangerZones();
+    touchWater();
 }
 
 void objMainChar::holdOrFollowScene() {
     if (gameplayOnly) {
-        if (!canMove) stop();
+        if (!canMove && jumpstate != Jump::flying) stop();
         xspeed = yspeed = 0;
     }
     moveTo(position() + Point{xspeed, yspeed});
 }
 
 void objMainChar::animateWalk() {
-    if (hspeed == 0 && vspeed == 0) move = false;
-    if (move) {
+    if (hspeed == 0 && vspeed == 0 && !touching<Belt>()) move = false;
+    if (move || wallDance) {
         frameSpeed = 0.2;
     } else {
         holdFrame(0);
     }
+    splash();
+    danceAtWall();
 }
 
-void objMainChar::chooseSprite() {
-    if (gameplayOnly) setSprite("spr_Corvie_" + std::to_string(static_cast<int>(global.dir)));
+bool objMainChar::fading() const {
+    return world().exists<objRoomIntro>() || world().exists<objRoomOutro>();
+}
+
+void objMainChar::startRandomBattle() {
+    if (global.grindTimer <= framesBetweenEncounters || !canMove || !gameplayOnly || fading()) return;
+    global.grindTimer = 0;
+    freeze();
+    world().make<objToFight>(position());
+    drawRandomEnemy(chance());
+}
+
+void objMainChar::takeExit() {
+    if (!world().overlapping<ExitMarker>(exitReach(position()))) {
+        atExit_ = false;
+    } else if (canMove && !atExit_) {
+        atExit_ = true; // a marker that leads nowhere fires again only once she has left it
+        freeze();
+        world().make<objRoomOutro>(viewCentre());
+    }
 }
 
 } // namespace corvie

@@ -1,0 +1,135 @@
+#include "state/Encounters.h"
+
+#include "state/Fades.h"
+#include "state/HandOvers.h"
+#include "state/MainChar.h"
+
+namespace corvie {
+namespace {
+
+constexpr int ambusherIndex = 6; ///< the ghost gives no warning
+constexpr int warningFrames = 20;
+constexpr int blinkFrames = 3;
+constexpr int blinkingFrames = 12;
+constexpr Point firstButton{50, 450};
+
+bool monstersRoam() {
+    if (global.area == 1) return global.event < 18;
+    if (global.area != 2 || global.event >= 99) return false;
+    return global.genocide() || (global.area2monsters > 1 && global.area1monsters != 0);
+}
+
+void setDangerLook(World& world, bool on) {
+    if (auto* player = world.first<objMainChar>()) player->alping = on;
+}
+
+void freezePlayer(World& world) {
+    if (auto* player = world.first<objMainChar>()) player->freeze();
+}
+
+void pauseAreaMusic(Audio& audio) {
+    for (const char* track : {"musForgottenPalace", "musExcessOfToxicity", "musExcessOfToxicity_Geno"}) {
+        if (audio.playing(track)) audio.pause(track);
+    }
+}
+
+void glideToFirstButton(Instance& soul) {
+    const Point target = soul.view() + firstButton;
+    soul.moveToward(target, distance(soul.position(), target) / 8);
+}
+
+} // namespace
+
+void drawRandomEnemy(Chance& chance) {
+    if (global.area == 1) global.enemyIndex = chance.whole(1, 5);
+    if (global.area == 2) global.enemyIndex = chance.whole(8, 9);
+}
+
+void objGrindThing::step() {
+    const auto* player = touching<objMainChar>();
+    if (player && player->speed() != 0 && player->alp == 0 && monstersRoam()) ++global.grindTimer;
+}
+
+void objPondrelFightTrigger::collide() {
+    const auto* player = touching<objMainChar>();
+    if (!player) return;
+    world().make<objToFight>(player->position());
+    destroy();
+}
+
+void objToFight::create() {
+    alpha = 0;
+    setDangerLook(world(), true);
+    freezePlayer(world());
+    const bool warned = global.enemyIndex != ambusherIndex;
+    if (warned) audio().play("sndWarning");
+    const int delay = warned ? warningFrames : 1;
+    setTimer(showSoul, delay);
+    setTimer(glide, delay + blinkingFrames);
+}
+
+void objToFight::onTimer(int timer) {
+    alpha = timer == hideSoul ? 0 : 1;
+    audio().play(timer == glide ? "sndSoulMove" : "sndClick");
+    if (timer == showSoul) {
+        blackedOut_ = true;
+        pauseAreaMusic(audio());
+        setTimer(hideSoul, blinkFrames);
+    } else if (timer == hideSoul) {
+        frame = 1; // only the first flash is white
+        setTimer(showSoul, blinkFrames);
+    } else {
+        setTimer(showSoul, 0);
+        setTimer(hideSoul, 0);
+        movingTo_ = true;
+        setDangerLook(world(), false);
+    }
+}
+
+void objToFight::step() {
+    freezePlayer(world());
+    if (!movingTo_) return;
+    if (shape().overlaps(Circle{view() + firstButton, 0.2})) return startBattle();
+    glideToFirstButton(*this);
+}
+
+void objToFight::startBattle() {
+    const auto& handOvers = world().provided<HandOvers>();
+    const Point boxCentre = view() + Point{320, 320};
+    world().make(handOvers.battle, view());
+    world().make(handOvers.battleBox, boxCentre);
+    world().make<objRoomIntro>(boxCentre);
+    destroy();
+}
+
+void objToFight::draw(Painter& painter) {
+    if (blackedOut_) painter.cover(colours::black);
+    painter.self(*this);
+}
+
+void objToFightQuaxlen::create() {
+    visible = false;
+    audio().play("sndQuaxlenEncuntler");
+    setTimer(showSoul, warningFrames);
+    setTimer(glide, warningFrames + blinkingFrames);
+}
+
+void objToFightQuaxlen::onTimer(int timer) {
+    visible = true;
+    movingTo_ = timer == glide;
+    if (timer != showSoul) return;
+    pauseAreaMusic(audio());
+    audio().play("sndSoulMoveQuaxlen");
+}
+
+void objToFightQuaxlen::step() {
+    freezePlayer(world());
+    if (movingTo_) glideToFirstButton(*this);
+}
+
+void objToFightQuaxlen::draw(Painter& painter) {
+    painter.cover(colours::black);
+    painter.self(*this);
+}
+
+} // namespace corvie

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "runtime/Instance.h"
+
+namespace corvie {
+
+/// A random battle starts once `grindTimer` is past this.
+constexpr double framesBetweenEncounters = 300;
+
+/// Sets `enemyIndex` to one of the area's common monsters.
+void drawRandomEnemy(Chance& chance);
+
+/// An encounter zone: walking in it raises `grindTimer`.
+class objGrindThing final : public Instance {
+    void step() override;
+};
+
+/// Touching it starts whichever battle `enemyIndex` names.
+class objPondrelFightTrigger final : public Instance {
+    void collide() override;
+};
+
+/// The way into every battle; make it at the heroine. Her soul blinks on a black screen and glides to the first button.
+/// The battle that starts is the one `enemyIndex` names by then.
+class objToFight final : public Instance {
+    enum Timer { showSoul = 0, hideSoul = 1, glide = 2 };
+
+    void create() override;
+    void onTimer(int timer) override;
+    void step() override;
+    void draw(Painter& painter) override;
+
+    void startBattle();
+
+    bool blackedOut_ = false;
+    bool movingTo_ = false;
+};
+
+/// An unfinished way in, to a battle that does not exist: a rather too real heart glides off, and there it stays.
+class objToFightQuaxlen final : public Instance {
+    enum Timer { showSoul = 0, glide = 2 };
+
+    void create() override;
+    void onTimer(int timer) override;
+    void step() override;
+    void draw(Painter& painter) override;
+
+    bool movingTo_ = false;
+};
+
+} // namespace corvie

@@ -1,0 +1,22 @@
+#include "state/Shakes.h"
+
+#include "runtime/World.h"
+
+namespace corvie {
+
+void ScreenShake::create() {
+    world().view().secondShown = true;
+    world().view().secondOrigin = view();
+    setTimer(0, frames_);
+}
+
+void ScreenShake::step() {
+    const auto jolt = [this] { return chance().pick({-pixels_, pixels_}); };
+    world().view().secondOrigin = view() + Point{jolt(), jolt()};
+}
+
+void ScreenShake::onDestroy() {
+    world().view().secondShown = false;
+}
+
+} // namespace corvie

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "runtime/Keyboard.h"
+
+namespace corvie {
+
+class World;
+
+/// The position among `count` that lies `steps` on from `position`, going round at both ends.
+constexpr int wrapped(int position, int steps, int count) {
+    return ((position + steps) % count + count) % count;
+}
+
+/// Moves a menu's cursor by this frame's keys, going round at both ends, with a click. True if a key was pressed.
+///
+///     moveCursor(world(), pos, rowCount, Key::Up, Key::Down);
+bool moveCursor(World& world, int& position, int count, Key back, Key forward);
+
+} // namespace corvie

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "state/FloorPieces.h"
+
+namespace corvie {
+
+/// The exit marker: an unseen rectangle across a doorway.
+class objRoomTo final : public ExitMarker {
+    void create() override;
+};
+
+} // namespace corvie
