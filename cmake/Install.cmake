@@ -1,0 +1,15 @@
+# The game looks for ../share/corvie/assets from where it stands, so an installed tree can be moved.
+install(TARGETS corvie DESTINATION bin)
+install(DIRECTORY assets DESTINATION share/corvie)
+install(FILES packaging/corvie.desktop DESTINATION share/applications)
+install(FILES assets/sprites/frontend/sprIcon.png DESTINATION share/icons/hicolor/64x64/apps RENAME corvie.png)
+install(FILES README.md DESTINATION share/doc/corvie)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_CONTACT "the Corvie team")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "A horror role-playing game in a starving underworld")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)

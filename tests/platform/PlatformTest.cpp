@@ -1,0 +1,93 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "drive/Harness.h"
+#include "platform/FramePacer.h"
+#include "platform/KeyTranslator.h"
+#include "platform/SdlCanvas.h"
+
+namespace corvie {
+namespace {
+
+using namespace std::chrono_literals;
+
+class KeyTranslatorTest : public testing::Test {
+protected:
+    void send(Uint32 type, SDL_Scancode place, SDL_Keycode meaning, bool repeat = false) {
+        SDL_Event event{};
+        event.key = {.type = type, .repeat = static_cast<Uint8>(repeat), .keysym = {place, meaning}};
+        translator.handle(event, keys);
+        keys.beginFrame();
+    }
+
+    KeyTranslator translator;
+    Keyboard keys;
+};
+
+TEST_F(KeyTranslatorTest, KeysMeanWhatIsPrintedOnThemOrElseWhereTheyLie) {
+    const std::tuple<SDL_Scancode, SDL_Keycode, Key> cases[] = {
+        {SDL_SCANCODE_Y, SDLK_z, Key::Z}, // German
+        {SDL_SCANCODE_Z, 0x44f, Key::Z},  // Russian
+        {SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, Key::Enter},
+        {SDL_SCANCODE_RCTRL, SDLK_RCTRL, Key::Ctrl},
+        {SDL_SCANCODE_KP_8, SDLK_KP_8, Key::Num8},
+        {SDL_SCANCODE_0, SDLK_0, Key::Digit0},
+    };
+    for (const auto& [place, meaning, key] : cases) {
+        send(SDL_KEYDOWN, place, meaning);
+        EXPECT_TRUE(keys.pressed(key)) << place;
+        send(SDL_KEYUP, place, meaning);
+        EXPECT_FALSE(keys.anyHeld());
+    }
+}
+
+TEST_F(KeyTranslatorTest, ShiftIsHeldWhileEitherIsUntilFocusIsLostAndRepeatIsNoPress) {
+    send(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT);
+    send(SDL_KEYDOWN, SDL_SCANCODE_RSHIFT, SDLK_RSHIFT);
+    send(SDL_KEYUP, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT);
+    EXPECT_TRUE(keys.held(Key::Shift));
+
+    SDL_Event focusLost{};
+    focusLost.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST};
+    translator.handle(focusLost, keys);
+    send(SDL_KEYDOWN, SDL_SCANCODE_RSHIFT, SDLK_RSHIFT, true);
+    EXPECT_FALSE(keys.anyHeld());
+}
+
+TEST(FramePacer, KeepsItsBeatAndDoesNotHurryAfterAStall) {
+    FramePacer pacer;
+    const auto start = pacer.nextFrame(FramePacer::Clock::time_point(1h), 25);
+    EXPECT_EQ(pacer.nextFrame(start + 7ms, 25), start + 40ms);
+    EXPECT_EQ(pacer.nextFrame(start + 2s, 25), start + 2s);
+    EXPECT_EQ(pacer.nextFrame(start + 2001ms, 25), start + 2040ms);
+}
+
+TEST(Canvas, ASpriteIsDrawnWhereItsExactMaskIs) {
+    Harness game;
+    Sprite sprite = game.assets.sprite("spr_Corvie_1");
+    sprite.mask = {0, 0, 1.0 * sprite.width, 1.0 * sprite.height};
+    sprite.opaque = readOpacity(sprite.picture);
+    SdlCanvas canvas;
+    Painter painter(game.assets);
+    const std::pair<Point, double> cases[] = {{{8, 8}, 0}, {{-8, 6}, 0}, {{8, 8}, 90}, {{-8, 12}, 30}, {{60, 60}, 0}};
+    for (const auto& [scale, angle] : cases) {
+        painter.beginFrame(&canvas, colours::white, {});
+        painter.sprite(sprite, 1, {300, 200},
+                       {.xscale = scale.x, .yscale = scale.y, .angle = angle, .colour = colours::black});
+        painter.endFrame();
+        const Shape mask(sprite, 1, {300, 200}, scale, angle);
+        int inside = 0;
+        int wrong = 0;
+        for (int y = 3; y < screenHeight; y += 7) {
+            for (int x = 3; x < screenWidth; x += 7) {
+                const bool masked = mask.contains({x + 0.5, y + 0.5});
+                inside += masked ? 1 : 0;
+                wrong += masked == (canvas.pixel(x, y) == colours::white) ? 1 : 0;
+            }
+        }
+        EXPECT_LT(wrong, inside / 20) << "at scale " << scale.x << " and angle " << angle;
+    }
+}
+
+} // namespace
+} // namespace corvie
