@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include "dialogue/Register.h"
+#include "game/SceneOrder.h"
 #include "runtime/World.h"
 #include "state/GlobalState.h"
 #include "state/HandOvers.h"
@@ -10,7 +12,9 @@ namespace corvie {
 
 void setUpGame(World& world) {
     global = {};
+    world.provide(wholeScript());
     registerState(world.types());
+    registerDialogue(world.types());
     registerWorld(world.types());
     world.provide(HandOvers{
         .battle = "objFight",

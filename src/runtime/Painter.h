@@ -47,6 +47,7 @@ enum class Align { left, centre, right };
 struct Glyph {
     char letter;
     Point position;
+    std::optional<Colour> colour = {}; ///< in place of the text's
 };
 
 /// What a draw handler draws with. Coordinates are the room's unless the handler calls `useViewCoordinates`.

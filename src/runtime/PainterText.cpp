@@ -53,7 +53,9 @@ void Painter::glyphs(std::span<const Glyph> glyphs, const TextLook& look) {
     std::string& noted = drawnTexts_.emplace_back();
     for (const Glyph& glyph : glyphs) {
         noted += glyph.letter;
-        if (canvas_) letter(glyph.letter, glyph.position, look);
+        TextLook own = look;
+        own.colour = glyph.colour.value_or(look.colour);
+        if (canvas_) letter(glyph.letter, glyph.position, own);
     }
 }
 

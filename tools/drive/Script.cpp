@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "drive/Harness.h"
+#include "drive/Reading.h"
 #include "runtime/Numbers.h"
 #include "state/Variables.h"
 
@@ -37,6 +38,8 @@ public:
             {"hold", [](Line& line) { line.game_.hold(line.key()); }},
             {"release", [](Line& line) { line.game_.release(line.key()); }},
             {"wait", [](Line& line) { line.game_.wait(line.whole()); }},
+            {"read", [](Line& line) { line.read(); }},
+            {"answer", [](Line& line) { line.answerQuestion(); }},
             {"print", [](Line& line) { line.out_ << line.report() << '\n'; }},
             {"shot", [](Line& line) { line.game_.shot(line.rest()); }},
         };
@@ -116,6 +119,17 @@ private:
         game_.world.start();
         game_.world.make(type, point());
         game_.world.changeRoom();
+    }
+
+    void read() {
+        require(word() == "on");
+        readOn(game_);
+    }
+
+    void answerQuestion() {
+        const std::string side = word();
+        require(side == "left" || side == "right");
+        answer(game_, side == "left" ? Answer::left : Answer::right);
     }
 
     std::string report() {

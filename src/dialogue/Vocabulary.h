@@ -1,0 +1,88 @@
+#pragma once
+
+#include "dialogue/Director.h"
+#include "dialogue/Page.h"
+#include "runtime/World.h"
+#include "state/MainChar.h"
+
+/// The words that scenes are written in; a scene's file opens this namespace. dialogue/Page.h lists what can follow
+/// a page after a dot, and ui/Markup.h the marks that can stand in its text.
+///
+///     Block fridge() {
+///         return {.key = [](Director& d) { return d.playerNear("objFridgeInteract", 80) && !global.gotChocolate; },
+///                 .pages = {
+///                     say("* Behind the jars,{12} one bar\n  of {yellow}chocolate{/}.").onGenocide("* Chocolate."),
+///                     borval(14, "* That is for guests.").slow(2).popIn().then(playSound("sndWarning")),
+///                     say([] { return "* " + global.name + " is a guest."; }),
+///                     ask("* Take it?", "Yes", "No").closeOnRight(3),
+///                     say("* (You got Chocolate).").when(pocketsFull, say("* No room.").shaking()),
+///                     close(3).then(takeChocolate),
+///                 }};
+///     }
+///
+/// A page holds three lines of 36 letters, or 30 beside a portrait; tests/scenes checks them all. Each page says for
+/// itself who speaks and how, so a speaker with a habit deserves a small function:
+///
+///     Page king(int expression, Text words) { return borval(expression, std::move(words)).slow(2); }
+///
+/// Keys are tested anew for each page, so a block must stay live until its last. Where no live block has the page,
+/// the box closes.
+namespace corvie::scenes {
+
+// Pages of text.
+
+/// `zolt(4, "...")` speaks beside that frame of his portrait, `zolt("...")` without one.
+struct Speaking {
+    Speaker speaker;
+
+    Page operator()(Text words) const;
+    Page operator()(int expression, Text words) const;
+};
+
+constexpr Speaking say{Speaker::narrator};
+constexpr Speaking borval{Speaker::borval};
+constexpr Speaking brivel{Speaker::brivel};
+constexpr Speaking caddow{Speaker::caddow};
+constexpr Speaking gorlath{Speaker::gorlath};
+constexpr Speaking lankrig{Speaker::lankrig};
+constexpr Speaking zib{Speaker::zib};
+constexpr Speaking zolt{Speaker::zolt};
+
+/// The narrator's question, which may be "". Anyone else asks with `.choice(left, right)`.
+Page ask(Text question, std::string left, std::string right);
+/// An empty box that stays until some object calls the director's `restart`.
+Page waitForAnswer();
+/// One of these texts, by chance.
+Text oneOf(const std::vector<Text>& texts);
+
+// Pages that show nothing. Their effects go in `.then(...)`.
+
+/// Ends the director. The heroine can move again that many frames later; with 0, at once.
+Page close(int frames);
+/// Ends the director and leaves her frozen, for whatever its effect makes or wakes to set free.
+Page handOver();
+/// Starts again at the first page of whichever block its effect has made live.
+Page chain();
+/// Goes on at the page of this block that has that `.label(...)`.
+Page jumpTo(std::string label);
+/// Goes on at the next page: `say("...").onGenocide(skipPage())`.
+Page skipPage();
+
+// Keys.
+
+/// One of that type lies within `radius` of the heroine.
+Condition playerNear(std::string typeName, double radius);
+/// The same from her facing probe.
+Condition probeNear(std::string typeName, double radius);
+
+// Effects.
+
+Effect playSound(std::string sound);
+/// Loops the track unless it is playing.
+Effect startMusic(std::string track);
+Effect stopMusic(std::string track);
+/// Makes one of that type where the director stands.
+Effect create(std::string typeName);
+Effect setEvent(int event);
+
+} // namespace corvie::scenes

@@ -1,0 +1,39 @@
+#include "game/SceneOrder.h"
+
+#include "scenes/Scenes.h"
+
+namespace corvie {
+namespace {
+
+// The order matters where two blocks are live at once: the later one's words show.
+constexpr Script (*stretches[])() = {
+    // Save points and storage boxes.
+    scenes::saveAndStorage,
+    // The props and bystanders of the Re-ruined Home.
+    // The props of the king's house.
+    // The props, bystanders and shopkeepers of Karnox.
+    // Zib bites, and the king comes to the rescue.
+    // The king leads her through the ruins and into his house.
+    // The basement maze and the king's room.
+    // Zib's walk, the basement hallway and the last room of the ruins.
+    // The ghost in the alley.
+    // Gorlath, from the dark hallway to his tip at the crossroads.
+    // Gorlath's sentry station and his hot dogs.
+    // Gorlath in town, and at the diner's table.
+    // What she may ask him there.
+    // Zolt arrives, and holds his quiz.
+    // Zolt's maze and his trap machine.
+    // The costume, the duel room and the king's son.
+};
+
+} // namespace
+
+Script wholeScript() {
+    Script script;
+    for (const auto stretch : stretches) {
+        for (Block& block : stretch()) script.push_back(std::move(block));
+    }
+    return script;
+}
+
+} // namespace corvie

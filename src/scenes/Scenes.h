@@ -1,0 +1,41 @@
+#pragma once
+
+#include "dialogue/Page.h"
+
+/// The stretches of the story, each in the file of its name. game/SceneOrder.cpp puts them in order.
+namespace corvie::scenes {
+
+/// Save points and storage boxes.
+Script saveAndStorage();
+/// The props and bystanders of the Re-ruined Home.
+Script ruinsProps();
+/// The props of the king's house.
+Script houseProps();
+/// The props, bystanders and shopkeepers of Karnox.
+Script karnoxProps();
+/// Zib bites, and the king comes to the rescue.
+Script meetingZib();
+/// The king leads her through the ruins and into his house.
+Script kingsGuidance();
+/// The basement maze and the king's room.
+Script kingsBasement();
+/// Zib's walk, the basement hallway and the last room of the ruins.
+Script zibsWalk();
+/// The ghost in the alley.
+Script lankrigsAlley();
+/// Gorlath, from the dark hallway to his tip at the crossroads.
+Script meetingGorlath();
+/// Gorlath's sentry station and his hot dogs.
+Script sentryStation();
+/// Gorlath in town, and at the diner's table.
+Script gorlathInTown();
+/// What she may ask him there.
+Script dinerQuestions();
+/// Zolt arrives, and holds his quiz.
+Script meetingZolt();
+/// Zolt's maze and his trap machine.
+Script zoltsTraps();
+/// The costume, the duel room and the king's son.
+Script costumeAndDuel();
+
+} // namespace corvie::scenes

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "dialogue/Vocabulary.h"
+#include "drive/Harness.h"
+#include "drive/Reading.h"
+#include "state/InteractTrigger.h"
+
+namespace corvie::scenes {
+namespace {
+
+bool always() {
+    return true;
+}
+
+Condition atEvent(int event) {
+    return [event] { return global.event == event; };
+}
+
+class Dialogue : public testing::Test {
+protected:
+    Dialogue() { game.enterTestRoom(); }
+
+    /// Opens the box and runs the frame in which it finds its first page.
+    void play(Script script) {
+        game.world.provide(std::move(script));
+        director = game.world.make<Director>({});
+        game.wait(1);
+    }
+    void playPages(std::vector<Page> pages) { play({{always, std::move(pages)}}); }
+
+    int framesUntil(const std::function<bool()>& condition) {
+        const auto start = game.world.frameNumber();
+        EXPECT_TRUE(game.waitUntil(condition, 300));
+        return static_cast<int>(game.world.frameNumber() - start);
+    }
+    int framesUntilShown(const std::string& text) {
+        return framesUntil([&] { return game.shows(text); });
+    }
+
+    Harness game;
+    Handle<Director> director;
+};
+
+TEST_F(Dialogue, TypesAtThePaceOfItsMarks) {
+    playPages({say("ab,{12}c\nd{slow 4}e{red}f{/}"), say("xyz").slow(2)});
+    EXPECT_EQ(framesUntilShown("ab,"), 3);
+    EXPECT_EQ(framesUntilShown("ab,c"), 12);
+    EXPECT_EQ(framesUntilShown("c\nde"), 5);
+    EXPECT_EQ(framesUntilShown("def"), 4);
+    game.holdFor(Key::Enter, 1);
+    EXPECT_EQ(framesUntilShown("x"), 3);
+    EXPECT_EQ(framesUntilShown("xyz"), 4);
+}
+
+TEST_F(Dialogue, KeysHurryAndTurnPagesButNeverPassAChoice) {
+    playPages({say("one{90} and more"), say("second page"), ask("Well?", "Yes", "No"), close(3)});
+    game.press(Key::X);
+    game.press(Key::Z);
+    EXPECT_EQ(game.drawn(), "one") << "too early for either key";
+    game.press(Key::X);
+    EXPECT_EQ(game.drawn(), "one and more");
+
+    game.hold(Key::C);
+    EXPECT_EQ(framesUntil([&] { return director->num() == 1; }), 4);
+    EXPECT_EQ(framesUntilShown("second page"), 2);
+    game.wait(60);
+    EXPECT_TRUE(game.shows("Well?") && game.shows("Yes | No"));
+}
+
+TEST_F(Dialogue, AnswersChooseVariantsAndTheCursorStaysUntilReset) {
+    playPages({
+        ask("", "Tea", "Nothing"),
+        say("Poured.").onRight("Suit yourself."),
+        ask("Sure?", "Yes", "No"),
+        ask("Cake?", "Yes", "No").resetCursor().closeOnRight(3),
+        close(3).then(setEvent(9)),
+    });
+    answer(game, Answer::right);
+    EXPECT_EQ(readOn(game), "Suit yourself.\nSure? \n");
+    EXPECT_EQ(director->apos, Answer::right);
+    game.press(Key::Z);
+    readOn(game);
+    EXPECT_EQ(director->apos, Answer::left);
+    game.press(Key::Left); // goes round to the right
+    game.press(Key::Z);
+    EXPECT_FALSE(director);
+    EXPECT_EQ(global.event, 0);
+}
+
+TEST_F(Dialogue, EffectsRunOnceEvenWhenHurriedPast) {
+    int opened = 0;
+    int reached = 0;
+    int frames = 0;
+    playPages({say("a long enough line").then([&] { ++opened; }).atLetter(12, [&] { ++reached; }).everyFrame([&] {
+                   ++frames;
+               }),
+               close(3)});
+    game.wait(4);
+    EXPECT_EQ(reached, 0);
+    EXPECT_EQ(frames, 5);
+    readOn(game);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(reached, 1);
+}
+
+TEST_F(Dialogue, JumpsChainsAndPagesThatTurnThemselves) {
+    global.route = Route::genocide;
+    play({
+        {atEvent(1), {say("earlier block"), close(3)}},
+        {atEvent(0),
+         {
+             say("kind").onGenocide(skipPage()),
+             say("broken off").cutOff(),
+             say("hum").turnsAfter(6),
+             jumpTo("last"),
+             say("never"),
+             say([] { return "hp " + std::to_string(global.hp); }).label("last"),
+             chain().then(setEvent(1)),
+         }},
+    });
+    EXPECT_EQ(director->text(), "broken off");
+    EXPECT_EQ(framesUntil([&] { return director->text() == "hum"; }), 10);
+    EXPECT_EQ(framesUntil([&] { return director->text() == "hp 20"; }), 2 + 6);
+    EXPECT_EQ(readOn(game), "hp 20\nearlier block\n");
+}
+
+TEST_F(Dialogue, AWaitingPageOutlastsItsKeyUntilRestarted) {
+    play({{atEvent(0), {say("Ask."), waitForAnswer().then(setEvent(1))}}, {atEvent(1), {say("Answered."), close(3)}}});
+    readOn(game);
+    game.press(Key::Z);
+    game.holdFor(Key::C, 20);
+    ASSERT_TRUE(director && director->waiting());
+    director->restart();
+    EXPECT_EQ(readOn(game), "Answered.\n");
+}
+
+TEST_F(Dialogue, TwoLiveBlocksBothActAndTheLaterSpeaks) {
+    play({{atEvent(0), {say("first"), close(3).then(setEvent(5))}},
+          {atEvent(0), {say("second"), close(3).then([] { global.g = 7; })}}});
+    EXPECT_EQ(readOn(game), "second\n");
+    EXPECT_EQ(global.event, 5);
+    EXPECT_EQ(global.g, 7);
+}
+
+TEST_F(Dialogue, EachEndGivesControlBackInItsOwnTime) {
+    const auto free = [&] { return game.player().canMove; };
+    playPages({close(20)});
+    EXPECT_EQ(framesUntil(free), 20);
+    playPages({close(0)});
+    EXPECT_TRUE(free());
+    play({{atEvent(1), {say("not live")}}});
+    EXPECT_FALSE(director);
+    EXPECT_EQ(framesUntil(free), 3);
+    playPages({handOver()});
+    EXPECT_FALSE(game.waitUntil(free, 100));
+}
+
+TEST_F(Dialogue, EverySpeakerHasAVoiceThatSkipsPunctuation) {
+    game.world.setFrameRate(1000); // At the usual rate a blip is over within its frame.
+    for (int row = 0; row <= static_cast<int>(Speaker::lankrig); ++row) {
+        const auto speaker = static_cast<Speaker>(row);
+        game.world.audio().stopAll();
+        playPages({Speaking{speaker}("* ,.!?-        abcdefghijkl"), handOver()});
+        game.wait(4);
+        EXPECT_TRUE(game.world.audio().allPlaying().empty());
+        ASSERT_TRUE(game.waitUntil([&] { return game.shows("abcde"); }));
+        const auto playing = game.world.audio().allPlaying();
+        ASSERT_EQ(playing.size(), 1) << "each blip cuts off the last; speaker " << row;
+        EXPECT_TRUE(playing[0].starts_with(speakerRow(speaker).blip));
+        readOn(game);
+    }
+}
+
+TEST_F(Dialogue, AHotspotOpensOnlyWhenFacedAndItsPressesDoNothingElse) {
+    addHotspot(game.world.types(), "objTestSign");
+    game.world.provide(Script{{playerNear("objTestSign", 60), {say(""), close(3)}}});
+    game.enterTestRoom({320, 240}, {{.type = "objTestSign", .area = Box{300, 272, 340, 300}}});
+    global.dir = Facing::up;
+    game.wait(1);
+    game.press(Key::Z);
+    EXPECT_TRUE(game.player().canMove);
+
+    global.dir = Facing::down;
+    game.wait(1);
+    game.holdFor(Key::Z, 20);
+    game.wait(1);
+    EXPECT_EQ(game.count("objGLOBALDIALOGUE"), 1) << "the opening press turns no page";
+    game.holdFor(Key::Z, 20);
+    EXPECT_EQ(game.count("objGLOBALDIALOGUE"), 0) << "the closing press opens nothing";
+    EXPECT_TRUE(game.player().canMove);
+}
+
+} // namespace
+} // namespace corvie::scenes
