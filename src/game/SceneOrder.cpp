@@ -10,10 +10,13 @@ constexpr Script (*stretches[])() = {
     // Save points and storage boxes.
     scenes::saveAndStorage,
     // The props and bystanders of the Re-ruined Home.
+    scenes::ruinsProps,
     // The props of the king's house.
     // The props, bystanders and shopkeepers of Karnox.
     // Zib bites, and the king comes to the rescue.
+    scenes::meetingZib,
     // The king leads her through the ruins and into his house.
+    scenes::kingsGuidance,
     // The basement maze and the king's room.
     // Zib's walk, the basement hallway and the last room of the ruins.
     // The ghost in the alley.

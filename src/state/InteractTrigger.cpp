@@ -5,8 +5,17 @@
 
 namespace corvie {
 
+void sortAmongFigures(Instance& thing, Sorting sorting) {
+    switch (sorting) {
+        case Sorting::standing: thing.depth = -thing.y; break;
+        case Sorting::onWall: thing.depth = thing.y + 20; break;
+        case Sorting::onFloor: thing.depth = thing.y + 90; break;
+        case Sorting::asPlaced: break;
+    }
+}
+
 void InteractTrigger::step() {
-    sort();
+    sortAmongFigures(*this, sorting_);
     const auto* player = world().first<objMainChar>();
     if (!player) return;
     can = touching<objMainCharMask>() != nullptr;
@@ -16,15 +25,6 @@ void InteractTrigger::step() {
 void InteractTrigger::openDirector() {
     world().make("objGLOBALDIALOGUE", position());
     if (auto* player = world().first<objMainChar>()) player->freeze();
-}
-
-void InteractTrigger::sort() {
-    switch (sorting_) {
-        case Sorting::standing: depth = -y; break;
-        case Sorting::onWall: depth = y + 20; break;
-        case Sorting::onFloor: depth = y + 90; break;
-        case Sorting::asPlaced: break;
-    }
 }
 
 void addHotspot(ObjectTypes& types, std::string name, const Hotspot& hotspot) {

@@ -14,6 +14,8 @@ enum class Sorting {
     asPlaced, ///< at whatever depth its type or its room gave it
 };
 
+void sortAmongFigures(Instance& thing, Sorting sorting);
+
 /// Something that the heroine can walk up to and press accept at, which opens the director.
 /// A derived class that has a step handler of its own calls this one's from it.
 class InteractTrigger : public Instance {
@@ -31,8 +33,6 @@ protected:
     void openDirector();
 
 private:
-    void sort();
-
     Sorting sorting_;
 };
 

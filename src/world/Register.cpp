@@ -1,14 +1,21 @@
 #include "world/Register.h"
 
 #include "runtime/ObjectTypes.h"
+#include "world/common/Blood.h"
 #include "world/common/Prop.h"
 #include "world/common/RoomTo.h"
+#include "world/common/Spikes.h"
+#include "world/ruins/Register.h"
 
 namespace corvie {
 
 void registerWorld(ObjectTypes& types) {
     types.add<objProp>("objProp", {.scale = 2, .frameSpeed = 0, .depth = objProp::depthByY});
     types.add<objRoomTo>("objRoomTo");
+    types.add<objBlood>("objBlood", {.sprite = "sprBlood", .scale = 2});
+    types.add<objSpikes>("objSpikes", {.sprite = "sprSpikes", .scale = 2, .frameSpeed = 0});
+    types.add<objSpikeWall>("objSpikeWall", {.sprite = "sprSpikeWall", .scale = 2, .frameSpeed = 0});
+    registerRuins(types);
 }
 
 } // namespace corvie

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "dialogue/Vocabulary.h"
+#include "world/ruins/Borval.h"
+
+/// The king's manner and his stage directions, shared by all his scenes.
+namespace corvie::scenes {
+
+/// He is never in a hurry.
+inline Page king(int expression, Text words) {
+    return borval(expression, std::move(words)).slow(2);
+}
+
+inline Effect kingWalks(Facing facing, Point velocity) {
+    return [=](Director& d) { d.each<objBorval>([=](auto& him) { him.walk(facing, velocity); }); };
+}
+
+inline Effect kingsTimer(objBorval::Timer timer, int frames) {
+    return [=](Director& d) { d.each<objBorval>([=](auto& him) { him.setTimer(timer, frames); }); };
+}
+
+} // namespace corvie::scenes

@@ -1,0 +1,166 @@
+// The doll on the dirt heap bites, and the king comes to the rescue.
+
+#include "scenes/King.h"
+#include "scenes/Scenes.h"
+#include "world/ruins/FirstMeeting.h"
+
+namespace corvie::scenes {
+namespace {
+
+using Zib = objZibOWFirstMeet;
+
+constexpr const char* kingsTheme = "musAnotherFallen";
+
+Condition meetingAt(Zib::Stage stage) {
+    return [=](Director& d) {
+        const auto* doll = d.world().first<Zib>();
+        return doll && doll->talk == stage;
+    };
+}
+
+Effect zibsTimer(Zib::Timer timer, int frames) {
+    return [=](Director& d) { d.each<Zib>([=](auto& doll) { doll.setTimer(timer, frames); }); };
+}
+
+void lookUp() {
+    global.dir = Facing::up;
+}
+
+void twitch(Director& d) {
+    d.each<Zib>([](auto& doll) { doll.hspeed = -2; });
+}
+
+void startBack(Director& d) {
+    d.world().make<objCorvieShockedDown>(d.player().position());
+    d.player().alpha = 0;
+}
+
+void laugh(Director& d) {
+    d.audio().play("sndZibbieLaugh");
+    d.each<Zib>([](auto& doll) {
+        doll.setSprite("sprZibbieOWlaugh");
+        doll.frameSpeed = 0.4;
+    });
+}
+
+void revealKing(Director& d) {
+    d.each<objBorvalAppearance>([](auto& entrance) {
+        entrance.liftDarkIn(60);
+        entrance.introduceIn(120);
+    });
+}
+
+void closeHerEyes(Director& d) {
+    d.each<objBorvalAppearance>([](auto& entrance) { entrance.lowerDarkIn(1); });
+    d.audio().pause(kingsTheme);
+}
+
+void openHerEyes(Director& d) {
+    d.player().alpha = 1;
+    d.each<objCorvieShockedDown>([](auto& kneeling) { kneeling.alpha = 0; });
+    d.each<objBorvalAppearance>([](auto& entrance) { entrance.liftDarkIn(1); });
+    d.audio().resume(kingsTheme);
+}
+
+void kingGoesAhead(Director& d) {
+    d.each<objBorvalAppearance>([](auto& entrance) { entrance.walkAway(); });
+}
+
+Block theDoll() {
+    return {.key = meetingAt(Zib::playingDead),
+            .pages = {
+                say("* Oh.{10} Someone has left a doll\n  on a heap of dirt.").everyFrame(lookUp),
+                say("* It is the only clean thing\n  you have seen down here."),
+                say("* It has.{10}.{10}.{10} no face."),
+                say("* Still, a doll never hurt anyb").cutOff(),
+                handOver().then(twitch).then(zibsTimer(Zib::endTwitch, 3)),
+            }};
+}
+
+Block itMoved() {
+    return {.key = meetingAt(Zib::twitched),
+            .pages = {
+                say("* . . . ?").slow(5).everyFrame(lookUp),
+                handOver().then(zibsTimer(Zib::springUp, 90)),
+            }};
+}
+
+Block theGreeting() {
+    return {.key = meetingAt(Zib::awake),
+            .pages = {
+                zib(1, "* GOOD MORNING!!!").shaking().popIn(),
+                handOver().then(startBack).then(zibsTimer(Zib::pounce, 2)),
+            }};
+}
+
+Block afterTheBite() {
+    return {.key = meetingAt(Zib::hasBitten),
+            .pages = {
+                zib(0, "* Oh, my stars and stitches!{15}\n* It's got JUICE in it!").shaking().popIn(),
+                zib(2, "* {slow 4}Wait.{15}{slow 1} You're a human?{15}\n* A live one? And nobody\n  came with you?"),
+                zib(0, "* Where are my manners!{10}\n* Hello, hello! I'm Zib!").wavy(),
+                zib(1, "* And you're a human!{15}\n* A whole one!{15}\n* With all the bits on!"),
+                zib(2, "* I haven't had human since\n  before my stuffing went\n  lumpy."),
+                zib(0, "* And you walked right up!\n* That's the good of having\n  no face. Nothing shows."),
+                zib(4, "* . . .").slow(5),
+                zib(5, "* Oh, no. Oh, don't cry.{15}\n* Please don't. For me?"),
+                zib(3, "* I don't like my lunch\n  {yellow}SOGGY{/}.")
+                    .slow(4)
+                    .shaking()
+                    .inTone(Tone::second)
+                    .then(stopMusic("musUrOnlyZib")),
+                handOver().then(laugh).then(zibsTimer(Zib::stopLaughing, 100)),
+            }};
+}
+
+Block zibsLastWords() {
+    return {.key = meetingAt(Zib::hasLaughed),
+            .pages = {
+                zib(5, "* Now, be honest.{15}\n* Is it that warm all the\n  way through?").popIn(),
+                handOver().then(create("objBorvalAppearance")),
+            }};
+}
+
+Block aVoiceInTheDark() {
+    return {.key = meetingAt(Zib::struck),
+            .pages = {
+                borval("* There. It has gone.").slow(6),
+                handOver().then(revealKing),
+            }};
+}
+
+Block theKing() {
+    return {.key = meetingAt(Zib::kingRevealed),
+            .pages = {
+                king(2, "* Vile little rag.{15}\n* To fall on a child, and\n  not even say grace.")
+                    .then(startMusic(kingsTheme)),
+                king(4, "* G-good day to you.{15}\n* Forgive the axe.{15}\n* My name is {red}Borval{/}."),
+                king(6, "* These halls were mine to\n  mind, once.{15} They called me\n  the {blue}Keeper{/}."),
+                king(4, "* That was long ago.{15}\n* There was more to keep."),
+                king(2, "* But come, tell me how you\n  came to-{15} Child, your arm."),
+                king(8, "* It has opened you.{15}\n* You are bleeding.{15}\n* Such a lot of... blood."),
+                king(0, "* Ahem.{15} Shut your eyes.{15}\n* I shall see to it."),
+                say("* Two long, cold hands close\n  over the wound.").then(closeHerEyes),
+                say("* He has a roll of bandage.\n* It smells of the kitchen drawer."),
+                say("* Round and round it goes.\n* He ties it off like a roast."),
+                say("* . . .").slow(5),
+                say("* (You were healed.)").then(playSound("sndHeal")).then([] { global.hp = global.hpMax; }),
+                say("* (You equipped the Bandage.)").then(playSound("sndConfusionSpell")).then([] {
+                    global.armor = "Bandage";
+                }),
+                king(0, "* There.{15} Is that better?").choice("Yes", "Not really").then(openHerEyes),
+                king(0, "* I am glad.{15}\n* I have not lost the knack.")
+                    .onRight(king(10, "* Too tight, is it?{15}\n* Odd. It has never had to\n  come off again before.")),
+                king(0, "* This is no place to stand\n  about.{15} Follow me, and keep\n  to the lit stones."),
+                king(12, "* We shall have you warm in\n  no time, at {yellow}my house{/}."),
+                close(0).then(stopMusic(kingsTheme)).then(setEvent(2)).then(kingGoesAhead),
+            }};
+}
+
+} // namespace
+
+Script meetingZib() {
+    return {theDoll(), itMoved(), theGreeting(), afterTheBite(), zibsLastWords(), aVoiceInTheDark(), theKing()};
+}
+
+} // namespace corvie::scenes

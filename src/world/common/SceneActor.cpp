@@ -1,0 +1,50 @@
+#include "world/common/SceneActor.h"
+
+#include "dialogue/Director.h"
+
+namespace corvie {
+
+void SceneActor::openDirector() {
+    world().make<objGLOBALDIALOGUE>(position());
+}
+
+void SceneActor::freezeAndTalk() {
+    canDo = false;
+    if (objMainChar* heroine = player()) heroine->freeze();
+    openDirector();
+}
+
+Point SceneActor::jitter() const {
+    if (!shake) return {};
+    return {chance().pick({-1.0, 1.0}), chance().pick({-1.0, 1.0})};
+}
+
+void SceneActor::draw(Painter& painter) {
+    if (sprite()) painter.sprite(*sprite(), frame, position() + jitter(), lookOf(*this));
+}
+
+void WalkingActor::pose(std::string_view spriteName, double poseSpeed) {
+    defaultt = false;
+    setSprite(spriteName);
+    frameSpeed = poseSpeed;
+}
+
+void WalkingActor::walk(Facing facing, Point velocity) {
+    dir = facing;
+    hspeed = velocity.x;
+    vspeed = velocity.y;
+}
+
+void WalkingActor::showWalk() {
+    if (!defaultt) return;
+    constexpr const char* byFacing[] = {"Down", "Right", "Left", "Up"};
+    setSprite(walkSprites_ + byFacing[static_cast<int>(dir)]);
+    depth = -y;
+    if (speed() > 0) {
+        frameSpeed = 0.2;
+    } else {
+        holdFrame(0);
+    }
+}
+
+} // namespace corvie

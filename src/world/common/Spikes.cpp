@@ -1,0 +1,47 @@
+#include "world/common/Spikes.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "state/MainChar.h"
+
+namespace corvie {
+namespace {
+
+constexpr std::string_view roomsWithOpenGates[] = {"rmRRHLankrig", "rmRRHZibTalk", "rmRRHBMMaze", "rmDUZoltPuzzle"};
+
+} // namespace
+
+void objSpikes::create() {
+    activated = !(world().inRoom("rmDGeyserPuzzle") && global.event > 39);
+    depth = -y + 50; // Sorted by its far edge, so that the plate never covers someone who stands on it.
+    step();
+}
+
+void objSpikes::draw(Painter& painter) {
+    constexpr int dangerFrame = 2;
+    painter.self(*this);
+    const auto* player = world().first<objMainChar>();
+    if (player && activated && player->alp > 0) {
+        painter.sprite(*sprite(), dangerFrame, position(), {.scale = 2, .alpha = player->alp});
+    }
+}
+
+void objSpikeWall::create() {
+    blocked = std::ranges::find(roomsWithOpenGates, world().room().name) == std::end(roomsWithOpenGates);
+    depth = y + 20;
+    step();
+}
+
+void objSpikeWall::step() {
+    solid = blocked;
+    frame = blocked ? 1 : 0;
+}
+
+void setSpikeWalls(World& world, bool blocked) {
+    bool moved = false;
+    for (objSpikeWall* wall : world.all<objSpikeWall>()) moved |= std::exchange(wall->blocked, blocked) != blocked;
+    if (moved) world.audio().play("sndClick");
+}
+
+} // namespace corvie

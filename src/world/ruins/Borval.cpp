@@ -1,0 +1,141 @@
+#include "world/ruins/Borval.h"
+
+#include <algorithm>
+
+#include "state/ArmorOverlay.h"
+#include "state/FloorPieces.h"
+
+namespace corvie {
+namespace {
+
+/// A room in which the king appears, the stretch of the story for which he is there, and how he stands.
+struct Station {
+    std::string_view room;
+    int firstEvent;
+    int lastEvent;
+    Facing facing;
+};
+
+constexpr Station stations[] = {
+    {"rmRRHEntrance", 3, 3, Facing::down},  {"rmRRHRandomRoom1", 0, 5, Facing::right},
+    {"rmRRHDummy", 0, 8, Facing::down},     {"rmRRHSpikeWay", 0, 9, Facing::right},
+    {"rmRRHBorvalHome", 0, 12, Facing::up}, {"rmRRHAHMainRoom", 0, 13, Facing::down},
+    {"rmRRHAHKitchen", 0, 14, Facing::up},  {"rmRRHBMEntrance", 0, 17, Facing::down},
+    {"rmRRHBMMaze", 0, 16, Facing::down},   {"rmRRHBMBorval", 0, 17, Facing::up},
+};
+
+constexpr double besideTheDummy = 800;
+
+} // namespace
+
+void objBorval::create() {
+    const auto* station = std::ranges::find(stations, world().room().name, &Station::room);
+    if (station != std::end(stations)) {
+        dir = station->facing;
+        if (global.event < station->firstEvent || global.event > station->lastEvent) destroy();
+    }
+    takePlace();
+    showWalk();
+}
+
+void objBorval::takePlace() {
+    if (world().inRoom("rmRRHRandomRoom1")) {
+        if (global.event == 5) x = 280;
+    } else if (world().inRoom("rmRRHDummy")) {
+        if (global.event == 7 || global.event == 8) x = besideTheDummy;
+    } else if (world().inRoom("rmRRHAHMainRoom")) {
+        setTimer(speak, 1);
+    } else if (world().inRoom("rmRRHBMMaze")) {
+        pose("sprBorvalAx");
+        alpha = 0;
+        solid = false;
+    } else if (world().inRoom("rmRRHBMBorval")) {
+        audio().stop("musMinorPanic");
+        if (global.genocide()) talk = -1;
+        if (global.event == 16) global.event = 17;
+    }
+}
+
+void objBorval::onTimer(int timer) {
+    switch (timer) {
+        case fade:
+            alpha -= 0.1;
+            setTimer(fade, 1);
+            break;
+        case waitForHer:
+            stand(Facing::right);
+            canDo = true;
+            break;
+        case turnEast: walk(Facing::right, {6, 0}); break;
+        case speak: openDirector(); break;
+        case listenAgain: canDo = true; break;
+        default: break;
+    }
+}
+
+void objBorval::step() {
+    showWalk();
+    if (below(alpha, 0)) return destroy();
+    if (const objMainChar* heroine = player()) watch(*heroine);
+}
+
+void objBorval::watch(const objMainChar& heroine) {
+    if (world().inRoom("rmRRHEntrance")) {
+        if (canDo && heroine.y < y + 120) leadOnNorth(4);
+    } else if (world().inRoom("rmRRHRandomRoom1")) {
+        watchPuzzleHall(heroine);
+    } else if (world().inRoom("rmRRHDummy")) {
+        watchPracticeYard(heroine);
+    } else if (world().inRoom("rmRRHSpikeWay")) {
+        if (!canDo || global.event != 9 || heroine.x <= x - 80) return;
+        global.dir = Facing::right;
+        dir = Facing::left;
+        freezeAndTalk();
+    } else if (world().inRoom("rmRRHBorvalHome")) {
+        if (canDo && global.event == 12 && heroine.y < y + 200) freezeAndTalk();
+    }
+}
+
+void objBorval::watchPuzzleHall(const objMainChar& heroine) {
+    if (!canDo || heroine.x >= x + 180) return;
+    if (x < 600) return leadOnNorth(6);
+    global.event = 5;
+    freezeAndTalk();
+}
+
+void objBorval::watchPracticeYard(const objMainChar& heroine) {
+    if (global.event == 7 && x > besideTheDummy) {
+        stand(Facing::down);
+        canDo = true;
+    }
+    if (!canDo) return;
+    if (x < 320) {
+        if (heroine.y < y + 160) freezeAndTalk();
+    } else if (global.event == 7 && heroine.x > x - 160) {
+        global.event = 8;
+        freezeAndTalk();
+    } else if (global.event == 8 && heroine.x > x + 280) {
+        freezeAndTalk();
+    }
+}
+
+void objBorval::leadOnNorth(int nextEvent) {
+    canDo = false;
+    global.event = nextEvent;
+    walk(Facing::up, {-4, -5});
+}
+
+void objBorval::collide() {
+    if (!defaultt || !touching<ExitMarker>()) return;
+    stop();
+    setTimer(fade, 1);
+}
+
+void objBorval::draw(Painter& painter) {
+    WalkingActor::draw(painter);
+    // The hug's picture includes the heroine, seen from behind.
+    if (shows("sprBorvalHug") && global.armor != "Carrot")
+        drawArmor(world(), painter, "3", 0, position() + Point{-6, 44}, alpha);
+}
+
+} // namespace corvie

@@ -1,0 +1,34 @@
+#include "world/ruins/CorvieCarried.h"
+
+#include "world/ruins/Borval.h"
+
+namespace corvie {
+
+void objCorvieCarried::create() {
+    FlungDouble::create();
+    setTimer(thrown, 45);
+}
+
+void objCorvieCarried::step() {
+    const auto* king = world().first<objBorval>();
+    if (king && !flung()) glideToward(king->position() - Point{0, 70}, 0.25);
+    FlungDouble::step();
+}
+
+void objCorvieCarried::onTimer(int timer) {
+    auto* king = world().first<objBorval>();
+    if (timer == thrown && king) {
+        audio().play("sndThrow");
+        fling({7, -7}, king->y + 5);
+        king->defaultt = true;
+    } else if (timer == getUp) {
+        putHeroineBack(Facing::left);
+        global.event = 10;
+        setTimer(kingApologises, 30);
+    } else if (timer == kingApologises) {
+        openDirector();
+        destroy();
+    }
+}
+
+} // namespace corvie

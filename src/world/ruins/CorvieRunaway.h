@@ -1,0 +1,21 @@
+#pragma once
+
+#include "world/common/HeroineDouble.h"
+
+namespace corvie {
+
+/// The heroine backing away from Lankrig's charge. The end of his battle removes it.
+class objCorvieRunaway final : public HeroineDouble {
+    enum Timer { backedAway };
+
+    void create() override {
+        global.armor_event = "lankrigscared";
+        depth = -y;
+        hspeed = -4;
+        setTimer(backedAway, 3);
+    }
+
+    void onTimer(int /*timer*/) override { stop(); }
+};
+
+} // namespace corvie

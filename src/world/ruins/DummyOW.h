@@ -1,0 +1,27 @@
+#pragma once
+
+#include "state/Encounters.h"
+#include "state/InteractTrigger.h"
+#include "state/MainChar.h"
+
+namespace corvie {
+
+/// The training dummy. It can be fought only during the king's lesson.
+class objDummyOW final : public InteractTrigger {
+    static constexpr int lessonEvent = 8;
+    static constexpr int enemyIndex = -2;
+
+    void create() override {
+        if (global.event > lessonEvent && global.deadDummy) destroy();
+    }
+
+    void interact() override {
+        if (global.event != lessonEvent) return;
+        auto* player = world().first<objMainChar>();
+        player->freeze();
+        world().make<objToFight>(player->position());
+        global.enemyIndex = enemyIndex;
+    }
+};
+
+} // namespace corvie

@@ -1,0 +1,43 @@
+#include "world/ruins/SkidAndPump.h"
+
+#include "state/GlobalState.h"
+
+namespace corvie {
+namespace {
+
+constexpr int firstDanceFrame = 1;
+constexpr int danceFrames = 4;
+constexpr int framesPerDanceStep = 3;
+constexpr int crestfallenFrame = 5;
+
+} // namespace
+
+void objSkidAndPump::create() {
+    if (global.spookyWas) destroy();
+}
+
+void objSkidAndPump::dance() {
+    dancing_ = true;
+    setTimer(liftOff, 120);
+}
+
+void objSkidAndPump::droop() {
+    frame = crestfallenFrame;
+}
+
+void objSkidAndPump::onTimer(int /*timer*/) {
+    solid = false;
+    vspeed -= 0.1;
+    angle = -4 * vspeed;
+    global.spookyWas = true;
+    setTimer(liftOff, 1);
+}
+
+void objSkidAndPump::step() {
+    InteractTrigger::step();
+    if (!dancing_) return;
+    const int danceStep = framesDanced_++ / framesPerDanceStep;
+    frame = firstDanceFrame + danceStep % danceFrames;
+}
+
+} // namespace corvie
