@@ -1,0 +1,44 @@
+#include "frontend/Quitting.h"
+
+#include "runtime/World.h"
+#include "state/GlobalState.h"
+
+namespace corvie {
+namespace {
+
+constexpr int indicatorFrames = 4;
+constexpr int indicatorDelay = 10;
+constexpr double quitLevel = 1.1;
+
+} // namespace
+
+void objQuitting::replace(World& world) {
+    world.deactivateAll<objQuitting>();
+    world.make<objQuitting>({});
+}
+
+void objQuitting::create() {
+    setTimer(nextFrame, indicatorDelay);
+}
+
+void objQuitting::onTimer(int /*timer*/) {
+    setTimer(nextFrame, indicatorDelay);
+    img = (img + 1) % indicatorFrames;
+}
+
+void objQuitting::onKeys() {
+    alp = keys().held(Key::Esc) ? alp + 0.05 : 0;
+    if (keys().pressed(Key::F4)) world().host().toggleFullscreen();
+}
+
+void objQuitting::step() {
+    if (above(alp, quitLevel)) world().endGame();
+    audio().setVolumes(global.mus, global.snd);
+}
+
+void objQuitting::draw(Painter& painter) {
+    painter.useViewCoordinates();
+    painter.sprite("sprQuitting", img, {10, 10}, {.alpha = alp});
+}
+
+} // namespace corvie

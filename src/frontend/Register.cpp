@@ -1,0 +1,15 @@
+#include "frontend/Register.h"
+
+#include "frontend/MusicControl.h"
+#include "frontend/Quitting.h"
+#include "runtime/ObjectTypes.h"
+
+namespace corvie {
+
+void registerFrontend(ObjectTypes& types) {
+    types.add<objQuitting>("objQuitting", {.depth = -10000000, .persistent = true});
+    types.add<objMusicControl>("objMusicControl", {.visible = false});
+    types.add<objMusicControl>("objMusicControl_Backup", {.visible = false}, objMusicControl::Kind::backup);
+}
+
+} // namespace corvie
