@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "dialogue/Register.h"
+#include "frontend/Register.h"
 #include "game/SceneOrder.h"
 #include "runtime/World.h"
 #include "state/GlobalState.h"
@@ -16,6 +17,7 @@ void setUpGame(World& world) {
     registerState(world.types());
     registerDialogue(world.types());
     registerWorld(world.types());
+    registerFrontend(world.types());
     world.provide(HandOvers{
         .battle = "objFight",
         .battleBox = "objBattleGround",

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "frontend/Quitting.h"
 #include "game/Game.h"
 #include "platform/SdlCanvas.h"
 #include "runtime/Fault.h"
@@ -33,6 +34,7 @@ Harness::~Harness() = default;
 
 void Harness::newGame() {
     global = {};
+    objQuitting::replace(world);
 }
 
 void Harness::enterRoom(std::string_view name, Point spawn) {
