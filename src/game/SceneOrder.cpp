@@ -12,6 +12,8 @@ constexpr Script (*stretches[])() = {
     // The props and bystanders of the Re-ruined Home.
     scenes::ruinsProps,
     // The props of the king's house.
+    // What stands about in the desert.
+    scenes::desertProps,
     // The props, bystanders and shopkeepers of Karnox.
     // Zib bites, and the king comes to the rescue.
     scenes::meetingZib,
@@ -21,11 +23,15 @@ constexpr Script (*stretches[])() = {
     // Zib's walk, the basement hallway and the last room of the ruins.
     // The ghost in the alley.
     // Gorlath, from the dark hallway to his tip at the crossroads.
+    scenes::meetingGorlath,
     // Gorlath's sentry station and his hot dogs.
     // Gorlath in town, and at the diner's table.
     // What she may ask him there.
     // Zolt arrives, and holds his quiz.
-    // Zolt's maze and his trap machine.
+    scenes::meetingZolt,
+    // Zolt's maze.
+    scenes::zoltsMaze,
+    // Zolt's trap machine.
     // The costume, the duel room and the king's son.
 };
 

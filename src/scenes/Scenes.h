@@ -11,6 +11,8 @@ Script saveAndStorage();
 Script ruinsProps();
 /// The props of the king's house.
 Script houseProps();
+/// What stands about in the desert.
+Script desertProps();
 /// The props, bystanders and shopkeepers of Karnox.
 Script karnoxProps();
 /// Zib bites, and the king comes to the rescue.
@@ -33,7 +35,9 @@ Script gorlathInTown();
 Script dinerQuestions();
 /// Zolt arrives, and holds his quiz.
 Script meetingZolt();
-/// Zolt's maze and his trap machine.
+/// Zolt's maze.
+Script zoltsMaze();
+/// Zolt's trap machine.
 Script zoltsTraps();
 /// The costume, the duel room and the king's son.
 Script costumeAndDuel();

@@ -1,6 +1,7 @@
 #include "state/MainChar.h"
 
 #include <algorithm>
+#include "state/ArmorOverlay.h"
 
 #include "state/DangerLook.h"
 #include "state/Encounters.h"
@@ -30,6 +31,20 @@ void objMainChar::freeze() {
 
 void objMainChar::freeUnlessHeld() {
     if (world().frameNumber() > heldUntil_ && jumpstate == Jump::onFoot) canMove = true;
+}
+
+void objMainChar::march(Facing facing, double pace) {
+    constexpr double directions[] = {270, 0, 180, 90};
+    gameplayOnly = false;
+    global.dir = facing;
+    setSprite("spr_Corvie_" + facingDigit(facing));
+    frameSpeed = 0.2;
+    setMotion(directions[static_cast<int>(facing)], pace);
+}
+
+void objMainChar::halt() {
+    stop();
+    holdFrame(0);
 }
 
 void objMainChar::create() {

@@ -61,6 +61,10 @@ public:
     /// Gives control back now, unless something is holding her.
     void freeUnlessHeld();
 
+    /// Starts a cutscene's walk; it goes on until she is halted or frozen.
+    void march(Facing facing, double pace);
+    void halt();
+
     /// What counts as standing at an exit, for a heroine at that place.
     static Circle exitReach(Point place) { return {place, 25}; }
 

@@ -5,6 +5,7 @@
 #include "world/common/Prop.h"
 #include "world/common/RoomTo.h"
 #include "world/common/Spikes.h"
+#include "world/karnox/RegisterDesert.h"
 #include "world/ruins/Register.h"
 
 namespace corvie {
@@ -16,6 +17,7 @@ void registerWorld(ObjectTypes& types) {
     types.add<objSpikes>("objSpikes", {.sprite = "sprSpikes", .scale = 2, .frameSpeed = 0});
     types.add<objSpikeWall>("objSpikeWall", {.sprite = "sprSpikeWall", .scale = 2, .frameSpeed = 0});
     registerRuins(types);
+    registerDesert(types);
 }
 
 } // namespace corvie

@@ -1,0 +1,80 @@
+#include "world/karnox/Sandman.h"
+
+#include "state/MainChar.h"
+#include "world/karnox/KarnoxTheme.h"
+
+namespace corvie {
+
+bool& objGrittle::handedOver() const {
+    if (world().inRoom("rmDSecondMeet")) return global.gotGrittle[0];
+    return global.gotGrittle[world().inRoom("rmDSandman") ? 1 : 2];
+}
+
+void objGrittle::create() {
+    if (handedOver()) destroy();
+}
+
+void objGrittleDisexist::create() {
+    audio().play("sndQelmorDisappear");
+    vspeed = -1;
+    ++global.sandmanLevel;
+}
+
+void objGrittleDisexist::step() {
+    depth = -y - 15;
+    alpha -= 0.1;
+    if (below(alpha, 0)) destroy();
+}
+
+void objSandmanOW::create() {
+    if (global.sandmanLevel <= built) frame = global.sandmanLevel;
+}
+
+void objSandmanOW::step() {
+    InteractTrigger::step();
+    if (global.sandmanLevel <= built) frame = global.sandmanLevel;
+    if (global.sandmanLevel == waking) wake();
+    if (global.sandmanLevel == crumbling) crumble();
+}
+
+void objSandmanOW::wake() {
+    switch (++stepsAwake_) {
+        case 1: frame = 4; break;
+        case 90: frame = 5; break;
+        case 95: frame = 6; break;
+        case 200: frame = 7; break;
+        case 205: frame = 8; break;
+        case 300: world().make<objBlackFlash>(position()); break;
+        case 305:
+            frame = 9;
+            audio().play("sndVanticEngage");
+            break;
+        case 400: openDirector(); break;
+        default: break;
+    }
+}
+
+void objSandmanOW::crumble() {
+    frameSpeed = -0.1;
+    if (!below(frame, 0.2)) return;
+    global.sandmanLevel = gone;
+    resumeKarnoxTheme(audio());
+    if (auto* heroine = world().first<objMainChar>()) heroine->freeIn(5);
+    destroy();
+}
+
+void objBlackFlash::create() {
+    audio().play("sndClick");
+    setTimer(0, 6);
+}
+
+void objBlackFlash::onTimer(int /*timer*/) {
+    audio().play("sndClick");
+    destroy();
+}
+
+void objBlackFlash::draw(Painter& painter) {
+    painter.cover(colours::black);
+}
+
+} // namespace corvie

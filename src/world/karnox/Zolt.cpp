@@ -1,0 +1,113 @@
+#include "world/karnox/Zolt.h"
+
+#include "dialogue/Director.h"
+#include "world/karnox/Gorlath.h"
+
+namespace corvie {
+
+void objZolt::create() {
+    const auto past = [&](std::string_view room, int lastEvent) {
+        return world().inRoom(room) && global.event > lastEvent;
+    };
+    if (past("rmDSecondMeet", 32) || past("rmDGeyserPuzzle", 39) || past("rmDUZoltPuzzle", 42)) return destroy();
+
+    if (global.event == 25) {
+        walk(Facing::right, {8, 0});
+        setTimer(speak, 30);
+    } else if (global.event == 27 || (global.event == 41 && world().inRoom("rmDUZoltPuzzle"))) {
+        dir = Facing::right;
+    }
+    showWalk();
+}
+
+void objZolt::step() {
+    showWalk();
+    depth = -y;
+    if (const objMainChar* heroine = player()) watchFor(*heroine);
+    if (below(alpha, 0)) destroy();
+}
+
+void objZolt::watchFor(const objMainChar& heroine) {
+    if (global.event == 27 && heroine.x > x - 160) startScene(28);
+    if (global.event == 36 && heroine.x > 95) startScene(37);
+    if (global.event == 38 && heroine.x < 75 && !world().exists<objGLOBALDIALOGUE>()) freezeAndTalk();
+    if (global.event == 38 && heroine.x > x - 80) startScene(39);
+    if (global.event == 41 && heroine.y < 480) startScene(42);
+}
+
+void objZolt::startScene(int event) {
+    global.event = event;
+    talk = 0;
+    freezeAndTalk();
+}
+
+void objZolt::onTimer(int timer) {
+    objMainChar* heroine = player();
+    if (!heroine) return;
+    switch (timer) {
+        case speak:
+            hspeed = 0;
+            openDirector();
+            break;
+        case leadHerOut:
+        case leadHerDown:
+        case leaveThemAlone: leadHer(timer, *heroine); break;
+        case nextTalk: ++talk; break;
+        default: manhandle(timer, *heroine);
+    }
+}
+
+void objZolt::leadHer(int timer, objMainChar& heroine) {
+    if (timer == leadHerOut) {
+        heroine.march(Facing::right, 6);
+        setTimer(leadHerDown, 10);
+    } else if (timer == leadHerDown) {
+        heroine.march(Facing::down, 6);
+        global.event = 26;
+        setTimer(leaveThemAlone, 10);
+    } else {
+        heroine.halt();
+        for (objGorlath* brother : world().all<objGorlath>()) brother->dir = Facing::up;
+        openDirector();
+        destroy();
+    }
+}
+
+void objZolt::manhandle(int timer, objMainChar& heroine) {
+    switch (timer) {
+        case pounce:
+            moveToward(heroine.position(), 8);
+            setTimer(seize, 18);
+            break;
+        case seize:
+            audio().play("sndMonsterHurt");
+            audio().play("sndSoulHurt");
+            heroine.alpha = 0; // She is in his picture now.
+            pose("sprZoltHoldingHuman", 0.25);
+            stop();
+            moveTo(heroine.position() + Point{22, -6});
+            openDirector();
+            setTimer(throwDown, 90);
+            break;
+        case throwDown:
+            audio().play("sndWallSmash");
+            world().deactivateAll<objGLOBALDIALOGUE>();
+            world().make("objMinorScreenShake", position());
+            setSprite("sprZoltThrowDown");
+            hspeed = 4;
+            heroine.alpha = 1;
+            heroine.hspeed = -4;
+            if (!global.genocide()) {
+                heroine.gameplayOnly = false;
+                heroine.setSprite("sprCorvieScared");
+            }
+            ++global.event;
+            setTimer(recover, 6);
+            setTimer(speak, 40);
+            break;
+        case recover: hspeed = heroine.hspeed = 0; break;
+        default: break;
+    }
+}
+
+} // namespace corvie
