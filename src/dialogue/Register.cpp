@@ -1,12 +1,12 @@
 #include "dialogue/Register.h"
 
 #include "dialogue/Director.h"
-#include "dialogue/TextBox.h"
+#include "ui/Depths.h"
 
 namespace corvie {
 
 void registerDialogue(ObjectTypes& types) {
-    types.add<objGLOBALDIALOGUE>("objGLOBALDIALOGUE", {.depth = textBox::depth});
+    types.add<objGLOBALDIALOGUE>("objGLOBALDIALOGUE", {.depth = depths::textBox});
 }
 
 } // namespace corvie

@@ -11,8 +11,6 @@ class Chance;
 
 /// Where things stand in the text box, in view coordinates, while it is at the top.
 namespace textBox {
-/// In front of the room and of the covers that scenes lay over it.
-constexpr double depth = -1000000;
 constexpr Box frame{20, 20, 620, 180};
 constexpr double bottomOffset = 280;
 constexpr int lineCount = 3;

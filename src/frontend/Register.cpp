@@ -3,11 +3,12 @@
 #include "frontend/MusicControl.h"
 #include "frontend/Quitting.h"
 #include "runtime/ObjectTypes.h"
+#include "ui/Depths.h"
 
 namespace corvie {
 
 void registerFrontend(ObjectTypes& types) {
-    types.add<objQuitting>("objQuitting", {.depth = -10000000, .persistent = true});
+    types.add<objQuitting>("objQuitting", {.depth = depths::overlay, .persistent = true});
     types.add<objMusicControl>("objMusicControl", {.visible = false});
     types.add<objMusicControl>("objMusicControl_Backup", {.visible = false}, objMusicControl::Kind::backup);
 }

@@ -177,4 +177,13 @@ Colour SdlCanvas::pixel(int x, int y) {
     return {rgb[0], rgb[1], rgb[2]};
 }
 
+std::vector<Colour> SdlCanvas::pixels() {
+    static_assert(sizeof(Colour) == 3);
+    std::vector<Colour> all(static_cast<std::size_t>(width_) * height_);
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, all.data(), width_ * 3) != 0) {
+        failSdl(cannotDraw);
+    }
+    return all;
+}
+
 } // namespace corvie

@@ -27,6 +27,8 @@ public:
     [[nodiscard]] bool save(const std::string& path);
     /// A pixel of the last frame.
     Colour pixel(int x, int y);
+    /// All of them, row by row.
+    std::vector<Colour> pixels();
 
 private:
     struct Texture {

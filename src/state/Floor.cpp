@@ -4,6 +4,7 @@
 #include <deque>
 #include <utility>
 
+#include "state/Fades.h"
 #include "state/FloorPieces.h"
 #include "state/Hazard.h"
 #include "state/MainChar.h"
@@ -45,6 +46,7 @@ Floor::Floor(const objMainChar& player)
         if (bounds.empty()) continue;
         if (it->solid && it != &player) add(Kind::wall, *it, underfoot(bounds));
         if (isA<ExitMarker>(*it)) add(Kind::exit, *it, bounds.grown(objMainChar::exitReach({}).radius));
+        if (isA<objWhiteTransfer>(*it)) add(Kind::transfer, *it, underfoot(bounds));
         if (isA<Hazard>(*it)) add(Kind::hazard, *it, underfoot(bounds));
         if (isA<Belt>(*it)) add(Kind::belt, *it, underfoot(bounds));
         if (isA<Ice>(*it)) add(Kind::ice, *it, underfoot(bounds));
@@ -80,7 +82,7 @@ const Instance* Floor::exitAt(Point place) const {
     for (const Piece& piece : piecesNear(place)) {
         if (piece.kind == Kind::exit && piece.shape.overlaps(objMainChar::exitReach(place))) return piece.instance;
     }
-    return nullptr;
+    return touched(place, Kind::transfer);
 }
 
 const SteamPad* Floor::padAt(Point place) const {
@@ -125,7 +127,6 @@ Floor::Step Floor::take(Point from, Point arrows) const {
     Step step{.arrows = arrows, .to = moved(from, speeds)};
     if (piecesNear(step.to).empty()) return step;
 
-    bool onIce = false;
     for (int i = 0; i < mostCarriedMoves; ++i) {
         if (const SteamPad* pad = padAt(step.to)) {
             step.pad = pad;
@@ -133,10 +134,7 @@ Floor::Step Floor::take(Point from, Point arrows) const {
             speeds = {};
             continue;
         }
-        const bool wasOnIce = onIce; // she slides for one frame more than she touches it
-        onIce = touched(step.to, Kind::ice) != nullptr;
-        if (speeds == Point{} || (!onIce && !wasOnIce)) break;
-        step.slid = true;
+        if (speeds == Point{} || !touched(step.to, Kind::ice)) break;
         step.to = moved(step.to, speeds);
     }
     step.exit = exitAt(step.to);

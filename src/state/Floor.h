@@ -19,16 +19,15 @@ public:
     struct Step {
         Point arrows; ///< -1, 0 or 1 on each axis
         Point to;
-        const Instance* exit = nullptr; ///< the marker that fires there
+        const Instance* exit = nullptr; ///< what fires there
         const SteamPad* pad = nullptr;  ///< the one that threw her there
-        bool slid = false;
     };
     using Goal = std::function<bool(const Step&)>;
 
     explicit Floor(const objMainChar& player);
 
     bool free(Point place) const { return touched(place, Kind::wall) == nullptr; }
-    /// The marker that fires when she stands there, or null.
+    /// The exit marker or white transfer that fires when she stands there, or null.
     const Instance* exitAt(Point place) const;
     /// Whether her feet would be wholly off the room.
     bool outside(Point place) const { return !feet_.moved(place).overlaps(room_); }
@@ -38,7 +37,7 @@ public:
     std::optional<std::vector<Step>> findWay(Point from, const Goal& goal) const;
 
 private:
-    enum class Kind { wall, exit, hazard, belt, ice, pad };
+    enum class Kind { wall, exit, transfer, hazard, belt, ice, pad };
     struct Piece {
         Kind kind;
         const Instance* instance;

@@ -7,6 +7,7 @@
 #include "state/MainChar.h"
 #include "state/SaveBox.h"
 #include "state/SaveFile.h"
+#include "state/SavePoint.h"
 #include "state/Shakes.h"
 #include "state/Solid.h"
 #include "state/Warp.h"
@@ -27,6 +28,7 @@ void registerState(ObjectTypes& types) {
     types.add<objPlayerHpBox>("objPlayerHpBox", {.depth = depths::hpBox});
     types.add<objMainCharSoulBlink>("objMainCharSoulBlink", {.sprite = "sprSoul"});
 
+    types.add<objSavePoint>("objSavePoint", {.sprite = "sprSavePoint", .scale = 2, .frameSpeed = 0.15, .solid = true});
     types.add<objSaveMessage>("objSaveMessage", {.depth = depths::menu});
     types.add<objLoad>("objLoad");
 

@@ -2,6 +2,7 @@
 
 #include "runtime/ObjectTypes.h"
 #include "world/common/Blood.h"
+#include "world/common/Doors.h"
 #include "world/common/Prop.h"
 #include "world/common/RoomTo.h"
 #include "world/common/Spikes.h"
@@ -13,6 +14,7 @@ namespace corvie {
 void registerWorld(ObjectTypes& types) {
     types.add<objProp>("objProp", {.scale = 2, .frameSpeed = 0, .depth = objProp::depthByY});
     types.add<objRoomTo>("objRoomTo");
+    registerDoors(types);
     types.add<objBlood>("objBlood", {.sprite = "sprBlood", .scale = 2});
     types.add<objSpikes>("objSpikes", {.sprite = "sprSpikes", .scale = 2, .frameSpeed = 0});
     types.add<objSpikeWall>("objSpikeWall", {.sprite = "sprSpikeWall", .scale = 2, .frameSpeed = 0});

@@ -8,6 +8,7 @@
 
 #include "drive/Harness.h"
 #include "drive/Reading.h"
+#include "drive/Walker.h"
 #include "runtime/Numbers.h"
 #include "state/Variables.h"
 
@@ -40,6 +41,9 @@ public:
             {"wait", [](Line& line) { line.game_.wait(line.whole()); }},
             {"read", [](Line& line) { line.read(); }},
             {"answer", [](Line& line) { line.answerQuestion(); }},
+            {"walk", [](Line& line) { line.tell(Walker(line.game_).walkTo(line.point())); }},
+            {"leave", [](Line& line) { line.tell(Walker(line.game_).leaveFor(line.roomName())); }},
+            {"use", [](Line& line) { line.tell(Walker(line.game_).use(line.objectType())); }},
             {"print", [](Line& line) { line.out_ << line.report() << '\n'; }},
             {"shot", [](Line& line) { line.game_.shot(line.rest()); }},
         };
@@ -85,6 +89,12 @@ private:
         return name;
     }
 
+    std::string roomName() {
+        std::string name = word();
+        require(game_.assets.roomNumber(name).has_value());
+        return name;
+    }
+
     static const Variable& variable(const std::string& name) {
         const Variable* found = findVariable(name);
         if (!found) throw NotUnderstood{};
@@ -109,9 +119,12 @@ private:
     }
 
     void room() {
-        const std::string name = word();
-        require(game_.assets.roomNumber(name).has_value());
+        const std::string name = roomName();
         game_.enterRoom(name, point());
+    }
+
+    void tell(const Walk& walk) {
+        if (!walk) out_ << walk << '\n';
     }
 
     void create() {

@@ -1,0 +1,68 @@
+#include "world/common/Doors.h"
+
+#include <algorithm>
+
+#include "state/Fades.h"
+#include "state/InteractTrigger.h"
+#include "state/MainChar.h"
+
+namespace corvie {
+namespace {
+
+class Door : public InteractTrigger {
+public:
+    using Condition = bool (*)(World&);
+
+    explicit Door(Condition opens) : InteractTrigger(Sorting::onWall), opens_(opens) {}
+
+protected:
+    void interact() override {
+        if (!opens_(world())) return openDirector();
+        world().make<objRoomOutro>(viewCentre());
+        frame = 1;
+        audio().play("sndDoorOpen");
+        world().first<objMainChar>()->freeze();
+    }
+
+private:
+    Condition opens_;
+};
+
+/// Until the king has been dealt with, trying it takes the story back to his warning in the basement.
+class objBasementDoor final : public Door {
+public:
+    objBasementDoor() : Door([](World& /*world*/) { return global.basementKey; }) {}
+
+private:
+    void interact() override {
+        Door::interact();
+        if (global.event < 18) global.event = 14;
+    }
+};
+
+bool isOctober(World& world) {
+    return world.host().month() == 10;
+}
+
+bool carriesAlleyKey(World& /*world*/) {
+    return std::ranges::find(global.item, "Alley Key") != global.item.end();
+}
+
+bool foundBorvalKey(World& /*world*/) {
+    return global.borvalKey;
+}
+
+ObjectData door(const char* sprite, bool solid = false) {
+    return {.sprite = sprite, .scale = 2, .frameSpeed = 0, .solid = solid};
+}
+
+} // namespace
+
+void registerDoors(ObjectTypes& types) {
+    types.add<Door>("objOctoberDoor", door("sprOctoberDoor", true), &isOctober);
+    types.add<Door>("objAlleyDoor", door("sprAlleyDoor"), &carriesAlleyKey);
+    types.add<Door>("objBorvalRoom", door("sprBorvalRoom"), &foundBorvalKey);
+    types.add<objBasementDoor>("objBasementDoor", door("sprBasementDoor"));
+}
+
+} // namespace corvie

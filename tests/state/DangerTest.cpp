@@ -1,0 +1,161 @@
+#include "state/Overworld.h"
+
+namespace corvie {
+namespace {
+
+using Danger = Overworld;
+constexpr Box everywhere{0, 0, 640, 480};
+
+TEST_F(Danger, HazardsHurtOnceInEachSafeSpellWhateverHerArmour) {
+    global.defb = 99;
+    game.enterTestRoom();
+    game.world.make(rect("spikes", everywhere));
+    game.world.make(rect("rock", everywhere));
+    game.wait(90);
+    EXPECT_EQ(global.hp, 16);
+    game.wait(2);
+    EXPECT_EQ(global.hp, 12);
+    EXPECT_NE(game.world.view().secondOrigin, game.world.view().origin);
+    EXPECT_TRUE(game.world.view().secondShown);
+    game.wait(5);
+    EXPECT_FALSE(game.world.view().secondShown);
+    EXPECT_EQ(game.world.view().angle, 0);
+}
+
+TEST_F(Danger, TheGameEndsWhereHerSoulIs) {
+    for (const bool inBattle : {false, true}) {
+        global.hp = 20;
+        game.enterTestRoom({100, 100});
+        if (inBattle) game.world.make("soul", {320, 300});
+        global.hp = -3;
+        game.wait(2);
+        EXPECT_EQ(game.count("objMainChar"), 0);
+        ASSERT_EQ(game.count("gameOver"), 1);
+        EXPECT_EQ(game.world.first("gameOver")->position(), (inBattle ? Point{320, 300} : Point{100, 100}));
+    }
+}
+
+TEST_F(Danger, TheLookFlashesOnceShowsHerHpAndShutsTheMenuUntilItIsEnded) {
+    game.enterTestRoom({500, 240});
+    game.world.make("objDangerIn", player().position());
+    game.wait(11);
+    EXPECT_EQ(game.count("objMainCharSoulBlink"), 1);
+    EXPECT_EQ(player().alp, 1);
+    EXPECT_EQ(game.drawn(), "20 | / | 20");
+    game.press(Key::C);
+    EXPECT_TRUE(player().canMenu);
+
+    // After the ghost's battle she is put down far from where it began.
+    player().x = 100;
+    game.world.make("objDangerOut", {500, 240});
+    game.wait(11);
+    EXPECT_EQ(player().alp, 0);
+    game.press(Key::C);
+    EXPECT_FALSE(player().canMenu);
+}
+
+TEST_F(Danger, EveryLookOfHersCanBeDrawn) {
+    game.enterTestRoom();
+    for (const Route route : {Route::pacifist, Route::genocide}) {
+        for (const char* armor : {"Bandage", "Faded Ribbon"}) {
+            for (const Facing facing : {Facing::down, Facing::right, Facing::left, Facing::up}) {
+                global.route = route;
+                global.armor = armor;
+                global.dir = facing;
+                player().alping = true;
+                game.wait(1);
+                EXPECT_EQ(player().sprite()->name.ends_with("_geno"), global.genocide() && facing != Facing::up);
+            }
+        }
+    }
+}
+
+TEST_F(Danger, LevelsSetHerStatsButNeverHeal) {
+    const struct {
+        int lv, expn, hpMax, atk, def;
+    } rows[] = {{2, 30, 24, 12, 10},
+                {4, 120, 32, 16, 10},
+                {5, 200, 36, 18, 11},
+                {19, 99999, 92, 46, 14},
+                {20, 999999, 99, 48, 14}};
+    game.enterTestRoom();
+    for (const auto& row : rows) {
+        global.lv = row.lv;
+        game.wait(1);
+        EXPECT_EQ(std::tie(global.expn, global.hpMax, global.atk, global.def),
+                  std::tie(row.expn, row.hpMax, row.atk, row.def));
+        EXPECT_EQ(global.hp, 20);
+    }
+    global.hp = 500;
+    global.lv = 1;
+    game.wait(1);
+    EXPECT_EQ(global.hp, 99);
+    EXPECT_EQ(global.expn, 10);
+}
+
+TEST_F(Danger, TheClockRunsWhileSheIsHeld) {
+    global.mins = 59;
+    game.enterTestRoom({320, 240}, {{.type = "battle"}});
+    game.wait(1790);
+    EXPECT_EQ(std::pair(global.mins, global.sec), std::pair(60, 0));
+}
+
+using Encounters = Overworld;
+
+TEST_F(Encounters, ZonesCountHerStepsWhileMonstersRoam) {
+    const struct {
+        int area, event, area1monsters, area2monsters;
+        Route route;
+        double counted;
+    } cases[] = {
+        {1, 17, 15, 13, Route::pacifist, 5}, {1, 18, 15, 13, Route::genocide, 0}, {2, 35, 15, 2, Route::neutral, 5},
+        {2, 35, 15, 1, Route::neutral, 0},   {2, 35, 0, 13, Route::neutral, 0},   {2, 35, 0, 0, Route::genocide, 5},
+    };
+    for (const auto& walk : cases) {
+        global = {};
+        std::tie(global.area, global.event, global.route) = std::tie(walk.area, walk.event, walk.route);
+        std::tie(global.area1monsters, global.area2monsters) = std::tie(walk.area1monsters, walk.area2monsters);
+        game.enterTestRoom({100, 240}, {rect("objGrindThing", everywhere)});
+        game.holdFor(Key::Right, 5);
+        game.wait(5);
+        EXPECT_EQ(global.grindTimer, walk.counted) << "case " << &walk - cases;
+    }
+}
+
+TEST_F(Encounters, ARandomBattleWaitsUntilSheIsFreeAndThenNeverLetsGo) {
+    global.area = 2;
+    game.enterTestRoom();
+    player().freeze();
+    global.grindTimer = 301;
+    game.wait(20);
+    EXPECT_EQ(game.count("objToFight"), 0);
+
+    player().freeIn(1);
+    game.wait(1);
+    ASSERT_EQ(game.count("objToFight"), 1);
+    EXPECT_TRUE(heard("sndWarning"));
+    EXPECT_EQ(global.grindTimer, 0);
+    EXPECT_TRUE(global.enemyIndex == 8 || global.enemyIndex == 9);
+
+    // Through the glide and the fade-in that follows, no key may find her free.
+    global.grindTimer = 301;
+    game.afterFrame = [&] { EXPECT_FALSE(player().canMove); };
+    game.wait(120);
+    EXPECT_EQ(global.grindTimer, 301);
+    EXPECT_EQ(game.count("objToFight") + game.count("objRoomIntro"), 0);
+    EXPECT_EQ(game.count("battle"), 1);
+    EXPECT_EQ(game.world.first("box")->position(), (Point{320, 320}));
+}
+
+TEST_F(Encounters, TheGhostGivesNoWarning) {
+    global.enemyIndex = 6;
+    game.enterTestRoom();
+    game.world.make("objPondrelFightTrigger", player().position() + Point{0, 20});
+    game.wait(13);
+    EXPECT_FALSE(heard("sndWarning") || heard("sndSoulMove"));
+    game.wait(1);
+    EXPECT_TRUE(heard("sndSoulMove"));
+}
+
+} // namespace
+} // namespace corvie

@@ -1,0 +1,106 @@
+#include "state/ExitTable.h"
+#include "state/Overworld.h"
+
+namespace corvie {
+namespace {
+
+using Exits = Overworld;
+
+TEST_F(Exits, AMarkerTakesHerToTheNextRoomFacingTheWaySheWalked) {
+    global.event = 2;
+    enterAs("rmRRHZibmet", {320, 700}, {rect("objRoomTo", {280, 760, 360, 780})});
+    game.hold(Key::Down);
+    ASSERT_TRUE(game.waitUntil([&] { return !player().canMove; }, 10));
+    game.release(Key::Down);
+    game.wait(10);
+    EXPECT_TRUE(game.world.inRoom("rmRRHZibmet"));
+    game.wait(1);
+    EXPECT_TRUE(game.world.inRoom("rmRRHBegin"));
+    EXPECT_EQ(player().position(), (Point{1240, 260}));
+    EXPECT_EQ(global.dir, Facing::down);
+    EXPECT_EQ(game.count("objRoomIntro"), 1);
+    game.wait(12);
+    EXPECT_EQ(game.count("objRoomIntro"), 0);
+    EXPECT_TRUE(player().canMove);
+}
+
+TEST_F(Exits, TheLastEntryThatMatchesWins) {
+    const struct {
+        const char* room;
+        Point place;
+        int event;
+        std::string_view target;
+    } cases[] = {
+        {"rmDUndergroundEntrance", {420, 450}, 41, "rmDUBackway"},
+        {"rmDUndergroundEntrance", {520, 450}, 40, "rmDDownfall"},
+        {"rmDTBegin", {80, 320}, 47, "rmDTSpindras"},
+        {"rmDTBegin", {1620, 40}, 47, "rmDTUpper"},
+        {"rmDTBegin", {1120, 250}, 46, ""},
+        {"rmDTBegin", {1120, 250}, 48, "rmDTSpindras"},
+        {"rmDDownfall", {-80, 0}, 40, ""}, // without the boat
+    };
+    for (const auto& exit : cases) {
+        enterAs(exit.room, exit.place);
+        global.event = exit.event;
+        const Exit* found = findExit(game.world, player().shape());
+        EXPECT_EQ(found ? found->target : "", exit.target) << "case " << &exit - cases;
+    }
+    for (const Exit& exit : exitTable()) {
+        EXPECT_TRUE(game.assets.roomNumber(exit.room) && game.assets.roomNumber(exit.target)) << exit.room;
+    }
+}
+
+TEST_F(Exits, AMarkerThatLeadsNowhereFiresAgainOnlyOnceSheHasLeftIt) {
+    game.enterTestRoom({320, 240}, {rect("objRoomTo", {330, 200, 350, 280})});
+    game.wait(30);
+    EXPECT_TRUE(player().canMove);
+    EXPECT_EQ(game.count("objRoomOutro"), 0);
+    game.holdFor(Key::Left, 6);
+    game.holdFor(Key::Right, 6);
+    EXPECT_EQ(game.count("objRoomOutro"), 1);
+}
+
+TEST_F(Exits, TheWhiteFadesLeadToTheNextRoomOfTheOrder) {
+    enterAs("rmIntroTitleMenu", {100, 240}, {rect("objWhiteTransfer", {120, 0, 160, 480})});
+    game.holdFor(Key::Right, 110);
+    EXPECT_FALSE(player().canMove);
+    game.wait(3);
+    EXPECT_TRUE(game.world.inRoom("rmRRHBegin"));
+    EXPECT_EQ(std::tuple(global.fx, global.fy, global.dir), std::tuple(120, 240, Facing::down));
+
+    global.name = "Wren";
+    global.lv = 7;
+    enterAs("rmIntroTitleMenu", {100, 240});
+    game.world.make("objMoveToNextWhite", {});
+    game.wait(111);
+    EXPECT_EQ(global.lv, 7);
+    game.wait(1);
+    EXPECT_TRUE(game.world.inRoom("rmRRHBegin"));
+    EXPECT_EQ(std::tuple(global.name, global.lv, global.fx), std::tuple("Wren", 1, 300));
+}
+
+TEST_F(Exits, DoorsOpenOnTheirConditionsAndOtherwiseSaySo) {
+    const std::pair<const char*, std::function<void()>> doors[] = {
+        {"objOctoberDoor", [&] { game.host.currentMonth = 10; }},
+        {"objAlleyDoor", [] { global.item[7] = "Alley Key"; }},
+        {"objBorvalRoom", [] { global.borvalKey = true; }},
+        {"objBasementDoor", [] { global.basementKey = true; }},
+    };
+    global.dir = Facing::up;
+    global.event = 16;
+    for (const auto& [door, unlock] : doors) {
+        for (const bool unlocked : {false, true}) {
+            SCOPED_TRACE(door);
+            if (unlocked) unlock();
+            game.enterTestRoom({320, 240}, {{.type = door, .position = {320, 254}}});
+            game.holdFor(Key::Z, 1);
+            EXPECT_EQ(game.count("objGLOBALDIALOGUE"), unlocked ? 0 : 1);
+            EXPECT_EQ(game.count("objRoomOutro"), unlocked ? 1 : 0);
+            EXPECT_EQ(game.world.first(door)->frame, unlocked ? 1 : 0);
+            EXPECT_EQ(global.event, door == std::string("objBasementDoor") ? 14 : 16);
+        }
+    }
+}
+
+} // namespace
+} // namespace corvie

@@ -1,0 +1,211 @@
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "state/Overworld.h"
+#include "state/SaveFile.h"
+#include "state/Variables.h"
+
+namespace corvie {
+namespace {
+
+class Saving : public Overworld {
+protected:
+    Saving() {
+        global.name = "Wren";
+        global.event = 2;
+        enterAs("rmRRHBegin", {400.5, 240});
+    }
+
+    std::string path() const { return game.host.savePath("saveData.ini"); }
+    static std::string contentsOf(const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+    void store(const std::string& contents) const { std::ofstream(path(), std::ios::binary) << contents; }
+    std::string savedFile() {
+        EXPECT_TRUE(writeSaveFile(game.world, SaveKeys::save));
+        return contentsOf(path());
+    }
+
+    void openBox() {
+        game.world.make("objSaveMessage", {});
+        game.wait(2);
+    }
+    /// As after a game over. Returns what was said on standard error.
+    std::string load() {
+        global.hp = 0;
+        testing::internal::CaptureStderr();
+        game.world.make("objLoad", {});
+        game.world.changeRoom();
+        return testing::internal::GetCapturedStderr();
+    }
+    void expectPlayable() {
+        game.wait(2);
+        EXPECT_GT(global.hp, 0);
+        EXPECT_TRUE(global.lv >= 1 && global.lv <= 20);
+        EXPECT_TRUE(game.world.inRoom("rmRRHBegin"));
+        EXPECT_EQ(game.count("gameOver"), 0);
+    }
+};
+
+TEST_F(Saving, SheSavesAtASavePointAndContinuesFromThere) {
+    global.hp = 3;
+    global.g = 77;
+    global.dir = Facing::right;
+    game.world.make("objSavePoint", player().position() + Point{30, 0});
+    for (int pages = 0; pages < 200 && game.count("objSaveMessage") == 0; ++pages) game.press(Key::Z);
+    game.wait(2);
+    EXPECT_TRUE(game.shows("Wren | LV 1 | 00:0")) << game.drawn();
+    game.press(Key::Z);
+    EXPECT_TRUE(game.shows("File Saved!") && game.shows("Return | Quit") && global.hasSave);
+    game.press(Key::Enter);
+    game.wait(4);
+    EXPECT_TRUE(player().canMove);
+
+    global = {};
+    load();
+    EXPECT_EQ(std::tuple(global.name, global.hp, global.g), std::tuple("Wren", 20, 77));
+    EXPECT_EQ(player().position(), (Point{400.5, 240}));
+    expectPlayable();
+}
+
+TEST_F(Saving, ASavePointNamesItsPlaceAsItsRoomStarts) {
+    enterAs("rmDSavePoint", {80, 280}, {{.type = "objSavePoint"}});
+    EXPECT_EQ(std::tuple(global.savepoint, global.place, global.area), std::tuple(5, "Karnox - Inconvenience", 2));
+}
+
+TEST_F(Saving, BackWritesNothing) {
+    openBox();
+    game.press(Key::Left);
+    game.press(Key::Z);
+    game.wait(4);
+    EXPECT_TRUE(player().canMove);
+    EXPECT_FALSE(std::filesystem::exists(path()));
+}
+
+TEST_F(Saving, ASaveThatFailsSaysSoAndCanBeTriedAgain) {
+    const std::string folder = std::exchange(game.host.saveFolder, game.host.saveFolder + "/missing");
+    openBox();
+    game.press(Key::Z);
+    EXPECT_TRUE(game.shows("Save failed!") && game.shows("Save | Back")) << game.drawn();
+    EXPECT_TRUE(heard("sndError") && !heard("sndSaved"));
+    EXPECT_FALSE(global.hasSave);
+
+    game.host.saveFolder = folder;
+    game.press(Key::Z);
+    EXPECT_TRUE(game.shows("File Saved!") && global.hasSave);
+}
+
+TEST_F(Saving, EveryVariableOfTheGameComesBack) {
+    const std::set<std::string> notLoaded = {"expn",      "dir",     "savepoint",   "MAGIC",          "doInMenu",
+                                             "soulSpeed", "dmgshow", "armor_event", "nomorecactus",   "mus",
+                                             "snd",       "musShow", "sndShow",     "flavor",         "clothes",
+                                             "lang",      "reset",   "hasSave",     "currentPassword"};
+    std::map<std::string, std::string> saved;
+    for (const Variable& variable : variables()) {
+        const std::string before = variable.text();
+        for (const std::string& other : {" \"" + variable.name + "\\ ", std::string("13"), std::string("0"),
+                                         std::string("1"), std::string("Neutral")}) {
+            if (variable.text() == before) variable.assign(other);
+        }
+        saved[variable.name] = variable.text();
+    }
+    savedFile();
+    global = {};
+    EXPECT_EQ(readSaveFile(game.world, SaveKeys::loader), 2);
+    for (const Variable& variable : variables()) {
+        if (!notLoaded.contains(variable.name)) {
+            EXPECT_EQ(variable.text(), saved[variable.name]) << variable.name;
+        }
+    }
+}
+
+TEST_F(Saving, EachWriterLeavesTheOthersKeysAlone) {
+    store("[Variables]\nmus=0.5\n[Mod]\nhat=1\n");
+    global.kills = 9;
+    global.hasSave = true;
+    savedFile();
+    global = {};
+    ASSERT_TRUE(writeSaveFile(game.world, SaveKeys::trueReset));
+    global.name = "stale";
+    global.hasSave = true;
+    for (const SaveKeys keys : {SaveKeys::settings, SaveKeys::saveFlag, SaveKeys::summary})
+        readSaveFile(game.world, keys);
+    EXPECT_EQ(std::tuple(global.mus, global.hasSave, global.name, global.kills), std::tuple(0.5, false, "", 9));
+    EXPECT_NE(contentsOf(path()).find("hat=1"), std::string::npos);
+}
+
+TEST_F(Saving, AGameOverWithoutASaveStartsAgainUnderTheSameName) {
+    global.lv = 3;
+    enterAs("rmRRHTown", {80, 360});
+    EXPECT_EQ(load(), "");
+    EXPECT_EQ(std::tuple(global.name, global.lv, global.event), std::tuple("Wren", 1, 0));
+    expectPlayable();
+}
+
+TEST_F(Saving, AValueThatCannotBeRightIsNamedSetAsideAndIgnored) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"lv", "21"},    {"lv", "0"},    {"lv", "1.5"},  {"g", "lots"},       {"fx", "nan"},  {"fy", "inf"},
+        {"hp", "1e300"}, {"hpMax", "0"}, {"room", "-1"}, {"route", "Scenic"}, {"room", "999"}};
+    const std::string good = savedFile();
+    for (const auto& [key, value] : cases) {
+        SCOPED_TRACE(key + '=' + value);
+        const std::string damaged = std::regex_replace(good, std::regex('\n' + key + "=.*"), '\n' + key + '=' + value);
+        store(damaged);
+        EXPECT_EQ(load(), "saveData.ini: the value of " + key + " cannot be right, and is ignored\n");
+        EXPECT_EQ(contentsOf(path() + ".damaged"), damaged);
+        EXPECT_EQ(std::tuple(global.lv, global.g, global.route, global.hpMax), std::tuple(1, 0, Route::pacifist, 20));
+        expectPlayable();
+    }
+}
+
+TEST_F(Saving, LoadingClosesGapsAndLeavesHerAlive) {
+    global.item = {"None", "Stick", "None", "Hot-Dog", "None", "None", "None", "None"};
+    global.hp = -4;
+    savedFile();
+    global.expn = 500;
+    load();
+    EXPECT_EQ(std::tuple(global.item[0], global.item[1], global.item[3]), std::tuple("Stick", "Hot-Dog", "None"));
+    EXPECT_EQ(std::pair(global.hp, global.expn), std::pair(20, 10));
+}
+
+TEST_F(Saving, AFileCutAtAnyByteLoads) {
+    const std::string good = savedFile();
+    for (std::size_t length = 0; length < good.size() && !HasFailure(); ++length) {
+        SCOPED_TRACE(length);
+        store(good.substr(0, length));
+        load();
+        expectPlayable();
+    }
+}
+
+TEST_F(Saving, AFileOfJunkLoadsAndCanBeSavedOver) {
+    const std::string good = savedFile();
+    Chance chance;
+    for (int round = 0; round < 60 && !HasFailure(); ++round) {
+        SCOPED_TRACE(round);
+        std::string junk = good;
+        for (int i = 0; i < 1 << round % 13; ++i) {
+            const char byte = static_cast<char>(chance.whole(0, 255));
+            // Another digit would only name another room.
+            if (byte < '0' || byte > '9') junk[chance.whole(0, static_cast<int>(junk.size()) - 1)] = byte;
+        }
+        store(junk);
+        load();
+        expectPlayable();
+        game.world.make("objSaveMessage", {});
+        game.wait(2);
+        game.picture();
+        global.g = 1000 + round;
+        savedFile();
+        global.g = 0;
+        EXPECT_EQ(load(), "");
+        EXPECT_EQ(global.g, 1000 + round);
+    }
+}
+
+} // namespace
+} // namespace corvie
