@@ -37,6 +37,8 @@ public:
     const Font& font(std::string_view name);
     const Recording& recording(std::string_view name);
     const Room& room(std::string_view name);
+    /// Takes the place of the file of its name, unless that has been read.
+    void addRoom(const Room& room) { rooms_.emplace(room.name, room); }
 
     /// A room's place in this list is its number.
     const std::vector<std::string>& roomOrder() const { return roomOrder_; }

@@ -88,7 +88,7 @@ void objSaveMessage::draw(Painter& painter) {
     if (result_ != Result::none) {
         const char* report = !saved ? "Save failed!" : global.genocide() ? "File Saved..." : "File Saved!";
         drawFramedBox(painter, {140, 275, 500, 285 + yy2_});
-        painter.text({150, 255 + yy2_}, report, {.colour = saved ? savedColour : colours::red});
+        painter.text({150, 252 + yy2_}, report, {.colour = saved ? savedColour : colours::red});
     }
 
     drawFramedBox(painter, {130, 145, 510, 305});

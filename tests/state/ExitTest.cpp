@@ -79,6 +79,37 @@ TEST_F(Exits, TheWhiteFadesLeadToTheNextRoomOfTheOrder) {
     EXPECT_EQ(std::tuple(global.name, global.lv, global.fx), std::tuple("Wren", 1, 300));
 }
 
+TEST_F(Exits, TheWarpKeyPutsHerOnlyWhereSheCouldHaveWalked) {
+    game.assets.addRoom(
+        {.name = "rmDGorlStation", .placements = {{.type = "objMainChar"}, wall({300, -99, 400, 600})}});
+    const std::pair<Point, Point> cases[] = {
+        {{200, 100}, {200, 100}}, {{350, 100}, {80, 240}}, {{500, 100}, {80, 240}}, {{2480, 320}, {80, 240}}};
+    for (const auto& [spawn, arrival] : cases) {
+        game.enterTestRoom(spawn);
+        game.holdFor(Key::M, 1);
+        EXPECT_TRUE(player().spookydance);
+        game.wait(2);
+        EXPECT_TRUE(game.world.inRoom("rmDGorlStation"));
+        EXPECT_EQ(player().position(), arrival);
+    }
+
+    global.route = Route::genocide;
+    game.enterTestRoom();
+    game.holdFor(Key::M, 5);
+    EXPECT_TRUE(game.world.inRoom("rmTest"));
+}
+
+TEST_F(Exits, OnTheGenocideRouteADoorTakesThePlaceOfTheDinersMarkerAlone) {
+    if (!game.world.types().find("objSpindraDoor")) addHotspot(game.world.types(), "objSpindraDoor");
+    for (const Route route : {Route::neutral, Route::genocide}) {
+        global.route = route;
+        enterAs("rmDTBegin", {80, 320},
+                {rect("objRoomTo", {1100, 200, 1140, 220}), rect("objRoomTo", {0, 280, 20, 360})});
+        EXPECT_EQ(game.count("objSpindraDoor"), global.genocide() ? 1 : 0);
+        EXPECT_EQ(game.count("objRoomTo"), global.genocide() ? 1 : 2);
+    }
+}
+
 TEST_F(Exits, DoorsOpenOnTheirConditionsAndOtherwiseSaySo) {
     const std::pair<const char*, std::function<void()>> doors[] = {
         {"objOctoberDoor", [&] { game.host.currentMonth = 10; }},

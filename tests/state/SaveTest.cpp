@@ -15,8 +15,9 @@ class Saving : public Overworld {
 protected:
     Saving() {
         global.name = "Wren";
-        global.event = 2;
-        enterAs("rmRRHBegin", {400.5, 240});
+        game.assets.addRoom({.name = "rmRRHBegin", .placements = {{.type = "objMainChar"}}});
+        game.enterRoom("rmRRHBegin", {400.5, 240});
+        game.wait(10);
     }
 
     std::string path() const { return game.host.savePath("saveData.ini"); }
@@ -75,6 +76,15 @@ TEST_F(Saving, SheSavesAtASavePointAndContinuesFromThere) {
 TEST_F(Saving, ASavePointNamesItsPlaceAsItsRoomStarts) {
     enterAs("rmDSavePoint", {80, 280}, {{.type = "objSavePoint"}});
     EXPECT_EQ(std::tuple(global.savepoint, global.place, global.area), std::tuple(5, "Karnox - Inconvenience", 2));
+}
+
+TEST_F(Saving, QuitGoesToTheTitleAndTheSaveStands) {
+    game.assets.addRoom({.name = "rmIntroTitleMenu"});
+    openBox();
+    for (const Key key : {Key::Z, Key::Right, Key::Z}) game.press(key);
+    EXPECT_TRUE(game.world.inRoom("rmIntroTitleMenu"));
+    load();
+    EXPECT_EQ(player().position(), (Point{400.5, 240}));
 }
 
 TEST_F(Saving, BackWritesNothing) {
