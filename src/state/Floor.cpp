@@ -134,6 +134,7 @@ Floor::Step Floor::take(Point from, Point arrows) const {
             speeds = {};
             continue;
         }
+        step.harmful = step.harmful || touched(step.to, Kind::hazard);
         if (speeds == Point{} || !touched(step.to, Kind::ice)) break;
         step.to = moved(step.to, speeds);
     }
@@ -155,26 +156,28 @@ std::optional<std::vector<Floor::Step>> Floor::findWay(Point from, const Goal& g
     };
     const int cellColumns = count(searched_.width(), cellSize);
     std::vector<char> seen(static_cast<std::size_t>(cellColumns) * count(searched_.height(), cellSize));
+    const auto seenAt = [&](Point place) -> char& {
+        const int row = static_cast<int>((place.y - searched_.top) / cellSize);
+        return seen[row * cellColumns + static_cast<int>((place.x - searched_.left) / cellSize)];
+    };
 
-    // Steps onto a hazard wait until there is nowhere else to go.
+    // Harmful steps wait until there is nowhere else to go.
     std::deque<std::size_t> safe{0};
     std::deque<std::size_t> harmful;
-    while (!safe.empty()) {
+    while (!safe.empty() || !harmful.empty()) {
+        if (safe.empty()) std::swap(safe, harmful);
         const std::size_t index = safe.front();
         safe.pop_front();
         const Point place = nodes[index].step.to;
+        if (index != 0 && std::exchange(seenAt(place), 1)) continue;
         const int choices = touched(place, Kind::belt) ? static_cast<int>(std::size(allArrows)) : plainArrows;
         for (int i = 0; i < choices; ++i) {
             const Step step = take(place, allArrows[i]);
             if (goal(step)) return wayTo(step, index);
-            if (step.exit || outside(step.to) || (step.pad && !free(step.to))) continue;
-            char& visited = seen[static_cast<int>((step.to.y - searched_.top) / cellSize) * cellColumns +
-                                 static_cast<int>((step.to.x - searched_.left) / cellSize)];
-            if (std::exchange(visited, 1)) continue;
-            (touched(step.to, Kind::hazard) ? harmful : safe).push_back(nodes.size());
+            if (step.exit || outside(step.to) || (step.pad && !free(step.to)) || seenAt(step.to)) continue;
+            (step.harmful ? harmful : safe).push_back(nodes.size());
             nodes.push_back({step, index});
         }
-        if (safe.empty()) std::swap(safe, harmful);
     }
     return std::nullopt;
 }

@@ -21,6 +21,7 @@ public:
         Point to;
         const Instance* exit = nullptr; ///< what fires there
         const SteamPad* pad = nullptr;  ///< the one that threw her there
+        bool harmful = false;           ///< it ends on a hazard, or slides over one
     };
     using Goal = std::function<bool(const Step&)>;
 

@@ -21,6 +21,7 @@ TEST_F(KeyWalker, GetsAcrossEveryKindOfFloorUnhurt) {
     const std::pair<const char*, std::vector<Placement>> rooms[] = {
         {"a winding way", {wall({200, 0, 240, 440}), wall({400, 40, 440, 480})}},
         {"spikes with a gap", {rect("spikes", {300, 0, 340, 420})}},
+        {"spikes on ice", {rect("ice", {200, 0, 400, 480}), rect("spikes", {300, 0, 340, 420})}},
         {"an exit in the way", {rect("objRoomTo", {300, 100, 340, 400})}},
         {"a chain of pads",
          {pad({140, 100}, 270), pad({140, 260}, 0), wall({200, 0, 320, 480}), wall({0, 160, 200, 200})}},

@@ -1,3 +1,5 @@
+#include "state/Floor.h"
+
 #include "state/Overworld.h"
 
 namespace corvie {
@@ -67,6 +69,34 @@ TEST_F(FloorPieces, WaterSplashesOnlyWhileSheWalks) {
     EXPECT_TRUE(heard("sndWater"));
     game.holdFor(Key::Right, 15);
     EXPECT_FALSE(player().water);
+}
+
+TEST_F(FloorPieces, TheSearchForeseesWhatEachKeyReallyDoes) {
+    const std::vector<Placement> room = {rect("ice", {100, 100, 220, 220}), wall({160, 150, 175, 165}),
+                                         rect("beltRight", {240, 100, 320, 220}), wall({283, 150, 301, 171})};
+    for (double x = 81; x < 330; x += 17) {
+        for (double y = 67; y < 220; y += 19) {
+            game.enterTestRoom({0, 0}, room);
+            std::vector<Floor::Step> steps;
+            Floor(player()).findWay({x, y}, [&](const Floor::Step& step) {
+                steps.push_back(step);
+                return steps.size() == 4;
+            });
+            if (!player().placeFree({x, y})) continue;
+            for (const Floor::Step& step : steps) {
+                const Point arrows = step.arrows;
+                player().moveTo({x, y});
+                game.holdFor(arrows.x > 0   ? Key::Right
+                             : arrows.x < 0 ? Key::Left
+                             : arrows.y > 0 ? Key::Down
+                                            : Key::Up,
+                             1);
+                Point reached = player().position();
+                for (; player().slip; game.wait(1)) reached = player().position();
+                ASSERT_EQ(reached, step.to) << "from " << x << ", " << y << " by " << arrows.x << ", " << arrows.y;
+            }
+        }
+    }
 }
 
 } // namespace
