@@ -3,6 +3,7 @@
 #include "dialogue/Register.h"
 #include "frontend/Register.h"
 #include "game/SceneOrder.h"
+#include "menus/Register.h"
 #include "runtime/World.h"
 #include "state/GlobalState.h"
 #include "state/HandOvers.h"
@@ -16,6 +17,7 @@ void setUpGame(World& world) {
     world.provide(wholeScript());
     registerState(world.types());
     registerDialogue(world.types());
+    registerMenus(world.types());
     registerWorld(world.types());
     registerFrontend(world.types());
     world.provide(HandOvers{

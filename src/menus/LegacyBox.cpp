@@ -1,0 +1,96 @@
+#include "menus/LegacyBox.h"
+
+#include "dialogue/TextBox.h"
+#include "menus/Inventory.h"
+#include "menus/StorageBox.h"
+#include "ui/Cursor.h"
+
+namespace corvie {
+
+void LegacyBox::say(std::string_view words) {
+    typewriter_.start(words);
+    questionLength_ = 0;
+}
+
+void LegacyBox::ask(std::string_view question, std::string_view optionRow) {
+    typewriter_.start(std::string(question) + "\n\n" + std::string(optionRow));
+    questionLength_ = static_cast<int>(question.size());
+}
+
+void LegacyBox::setFree(bool free) const {
+    for (auto* figure : world().all<objTolvy>()) figure->canMove = free;
+}
+
+void LegacyBox::close() {
+    setFree(true);
+    destroy();
+}
+
+void LegacyBox::step() {
+    setFree(false);
+    typewriter_.step(world(), {.sound = "sndMonsterVoice", .cutsOff = false});
+    if (questionLength_ > 0 && typewriter_.shown() > questionLength_) {
+        typewriter_.finish();
+        moveCursor(world(), apos_, 2, Key::Left, Key::Right);
+    }
+    if (keys().pressed(Key::Z) && typewriter_.complete()) {
+        openPage(++num_);
+    } else if (keys().pressed(Key::X)) {
+        typewriter_.finish();
+    }
+}
+
+void LegacyBox::draw(Painter& painter) {
+    const auto* figure = world().first<objTolvy>();
+    const bool atTop = figure && sideAwayFrom(figure->y - view().y) == Side::top;
+    const Point offset{0, atTop ? 0 : textBox::bottomOffset};
+    painter.useViewCoordinates();
+    painter.rectangle(textBox::frame.moved(offset), colours::white);
+    painter.rectangle(textBox::frame.grown(-frameThickness).moved(offset), colours::black);
+    painter.setFont("fntFixedsys");
+    painter.text(Point{35, 35} + offset, typewriter_.shownText(), {.lineSpacing = 30});
+    if (questionLength_ > 0 && typewriter_.complete()) {
+        painter.sprite("sprSoul", 0, Point{answeredLeft() ? 160.0 : 370.0, 114} + offset);
+    }
+}
+
+void objPieDialogue::openPage(int num) {
+    switch (num) {
+        case 0: say("*You found a Snail Pie."); break;
+        case 1: say("*You mean to take it, sure,{15}\n but the asking is the custom."); break;
+        case 2: say("*{15}.{15}.{15}."); break;
+        case 3: ask("*Wanna take it?", "         Sure         Nah"); break;
+        case 4: answer(); break;
+        default: close();
+    }
+}
+
+void objPieDialogue::answer() {
+    if (!answeredLeft()) {
+        say("*You leave the pie all alone.\n It watches you go. Slowly.");
+    } else if (pocketsFull()) {
+        say("*Your pockets is full.");
+    } else {
+        say("*You took the Snail Pie.");
+        world().deactivateAll<objSnailPie>();
+        world().make("objAddPie", position());
+    }
+}
+
+void objBoxDialogue::openPage(int num) {
+    if (num == 0) {
+        ask("*Use the box?", "         Yes          No");
+    } else if (answeredLeft()) {
+        world().make<objBoxMenu>(position());
+        destroy();
+    } else {
+        close();
+    }
+}
+
+void objSnailPie::step() {
+    const auto* figure = world().overlapping<objTolvy>(Circle{position(), 20});
+    if (figure && figure->canMove && keys().pressed(Key::Z)) world().make<objPieDialogue>(position());
+}
+
+} // namespace corvie

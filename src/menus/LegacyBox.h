@@ -1,0 +1,53 @@
+#pragma once
+
+#include "runtime/Instance.h"
+#include "ui/Typewriter.h"
+
+// The text box from before there was a director, and the figure that it was written for. They stand in the workshop.
+
+namespace corvie {
+
+class objTolvy final : public Instance {
+public:
+    bool canMove = true;
+};
+
+/// Square, worked by Z and X alone, and always the narrator's.
+class LegacyBox : public Instance {
+protected:
+    /// Shows the page, or ends the box.
+    virtual void openPage(int num) = 0;
+
+    void say(std::string_view words);
+    void ask(std::string_view question, std::string_view optionRow);
+    bool answeredLeft() const { return apos_ == 0; }
+    /// Ends the box and lets the figure go.
+    void close();
+
+private:
+    void create() override { openPage(0); }
+    void step() override;
+    void draw(Painter& painter) override;
+
+    void setFree(bool free) const;
+
+    Typewriter typewriter_;
+    int num_ = 0;
+    int apos_ = 0;
+    int questionLength_ = 0; ///< 0 on a page that asks nothing
+};
+
+class objPieDialogue final : public LegacyBox {
+    void openPage(int num) override;
+    void answer();
+};
+
+class objBoxDialogue final : public LegacyBox {
+    void openPage(int num) override;
+};
+
+class objSnailPie final : public Instance {
+    void step() override;
+};
+
+} // namespace corvie

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace corvie {
+
+class ObjectTypes;
+
+void registerMenus(ObjectTypes& types);
+
+} // namespace corvie

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "drive/Harness.h"
+#include "menus/Inventory.h"
+#include "menus/ItemTable.h"
+#include "menus/Shop.h"
+
+namespace corvie {
+namespace {
+
+using Names = std::vector<std::string>;
+
+Names namesIn(std::span<const std::string> slots) {
+    return {slots.begin(), slots.begin() + countItems(slots)};
+}
+
+bool compact(std::span<const std::string> slots) {
+    return std::ranges::count(slots, noItem) == std::ssize(slots) - countItems(slots);
+}
+
+class MenusTest : public testing::Test {
+protected:
+    MenusTest() { game.enterTestRoom({320, 240}, {{.type = "objMenu"}}); }
+
+    static void carry(const Names& names) {
+        global.item.fill(std::string(noItem));
+        std::ranges::copy(names, global.item.begin());
+    }
+
+    void tap(std::initializer_list<Key> keys) {
+        for (const Key key : keys) {
+            game.press(key);
+            game.wait(2);
+        }
+    }
+
+    /// Opens the menu and does that to the item in the slot; returns the page that it showed.
+    std::string act(int slot, objMainChar::ItemAction action) {
+        tap({Key::C, Key::Z});
+        for (int i = 0; i < slot; ++i) tap({Key::Down});
+        tap({Key::Z});
+        for (int i = 0; i < action; ++i) tap({Key::Right});
+        tap({Key::Z, Key::X});
+        std::string page = game.drawn();
+        if (game.world.exists("objMenuUsing")) tap({Key::Z});
+        EXPECT_TRUE(game.waitUntil([&] { return game.player().canMove; }, 10)) << page;
+        return page;
+    }
+
+    void openShop() {
+        game.world.make({.type = "objShopEnter", .area = Box{300, 230, 340, 250}});
+        game.holdFor(Key::Up, 3);
+        game.wait(30);
+        ASSERT_EQ(game.count("objShop"), 1);
+    }
+
+    Harness game;
+};
+
+TEST_F(MenusTest, EveryItemCanBeInspectedUsedAndDropped) {
+    for (const Item& item : itemTable()) {
+        const std::string name(item.name);
+        SCOPED_TRACE(name);
+        global.resetProgress();
+        global.hp = 1;
+        carry({"Stick", name, "Grittle"});
+
+        const std::string info = act(1, objMainChar::describeItem);
+        EXPECT_TRUE(info.ends_with(item.description)) << info;
+        EXPECT_LE(std::ranges::count(info, '\n'), 2);
+        act(1, objMainChar::dropItem);
+        EXPECT_EQ(namesIn(global.item), (Names{"Stick", "Grittle"}));
+        EXPECT_EQ(global.hp, 1);
+
+        carry({name, "Grittle"});
+        act(0, objMainChar::useItem);
+        EXPECT_EQ(global.hp, item.heals() ? std::min(1 + item.amount, 20) : 1);
+        EXPECT_EQ(global.atkb + global.defb, item.heals() ? 0 : item.amount);
+        const Names left = item.kind == ItemKind::keepsake ? Names{name, "Grittle"}
+                           : item.kind == ItemKind::weapon ? Names{"Stick", "Grittle"}
+                                                           : Names{"Grittle"};
+        EXPECT_EQ(namesIn(global.item), left);
+    }
+}
+
+TEST_F(MenusTest, ArmourSwapsWithWhatIsWornAndAnUnknownItemCanOnlyBeDropped) {
+    global.armor = "Bandage";
+    carry({"Faded Ribbon", "Moon Rock"});
+    EXPECT_EQ(act(0, objMainChar::useItem), "* You equipped the Faded Ribbon.");
+    EXPECT_EQ(global.armor, "Faded Ribbon");
+    EXPECT_EQ(act(1, objMainChar::useItem), "* Moon Rock can't be used here.");
+    EXPECT_EQ(namesIn(global.item), (Names{"Bandage", "Moon Rock"}));
+    act(1, objMainChar::dropItem);
+    EXPECT_EQ(namesIn(global.item), Names{"Bandage"});
+}
+
+TEST_F(MenusTest, PickupsTakeTheirPrice) {
+    const std::tuple<const char*, Route, int, int> cases[] = {
+        {"objGotHotDog", Route::neutral, 45, 30},      {"objGotHotDog", Route::genocide, 40, 150},
+        {"objGotHotDog", Route::genocide, 41, 0},      {"objGotSpiderDonut", Route::pacifist, 0, 12},
+        {"objGotSpiderCider", Route::pacifist, 0, 20},
+    };
+    for (const auto& [type, route, event, price] : cases) {
+        carry({"Dirty Carrot"});
+        global.g = 200;
+        global.route = route;
+        global.event = event;
+        game.world.make(type, {});
+        game.world.make("objRemoveCarrot", {});
+        EXPECT_EQ(200 - global.g, price) << type;
+        EXPECT_EQ(countItems(global.item), 1);
+        EXPECT_FALSE(carries("Dirty Carrot"));
+    }
+}
+
+TEST_F(MenusTest, TopicsUnlockAndWrap) {
+    game.world.make("objShowNewTopic", {});
+    game.wait(110);
+    EXPECT_EQ(game.count("objShowNewTopic"), 0);
+    tap({Key::C, Key::Up, Key::Z, Key::Left});
+    EXPECT_TRUE(game.shows("[2/2]") && game.shows("--GORLATH--")) << game.drawn();
+    EXPECT_FALSE(global.shouldCheck);
+    tap({Key::X});
+    EXPECT_TRUE(game.player().canMove);
+}
+
+TEST_F(MenusTest, NoKeysLoseOrDoubleAnItemInTheStorageBox) {
+    carry({"a", "b", "c", "d", "e", "f", "g", "h"});
+    for (const char* name : {"i", "j", "k", "l"}) appendItem(global.itemC, name);
+    const auto everything = [] {
+        Names all = namesIn(global.item);
+        for (const std::string& name : namesIn(global.itemC)) all.push_back(name);
+        std::ranges::sort(all);
+        return all;
+    };
+    const Names before = everything();
+    game.world.make("objBoxMenu", {});
+    game.press(Key::Z);
+    EXPECT_TRUE(pocketsFull()) << "the press that opened the screen moves nothing";
+
+    bool boxWasFull = false;
+    for (int i = 0; i < 3000; ++i) {
+        game.press(game.world.chance().pick({Key::Z, Key::Z, Key::Up, Key::Down, Key::Left}));
+        ASSERT_EQ(everything(), before);
+        ASSERT_TRUE(compact(global.item) && compact(global.itemC));
+        boxWasFull |= isFull(global.itemC);
+    }
+    EXPECT_TRUE(boxWasFull);
+}
+
+TEST_F(MenusTest, TheShopSellsOrGivesItsGravestRefusal) {
+    const struct {
+        int gold;
+        bool full;
+        bool sold;
+        const char* answer;
+    } cases[] = {{2, false, false, "Not\nenough"},
+                 {2, true, false, "No\nspace"},
+                 {2, true, true, "Out\nof\nstock"},
+                 {3, false, false, "Thank..."}};
+    openShop();
+    tap({Key::Z, Key::Up});
+    for (const auto& each : cases) {
+        carry(Names(each.full ? 8 : 0, "Stick"));
+        global.g = each.gold;
+        global.carrotSold = each.sold;
+        tap({Key::Z, Key::Z});
+        game.wait(30);
+        EXPECT_TRUE(game.shows(each.answer)) << game.drawn();
+    }
+    EXPECT_TRUE(carries("Dirty Carrot") && global.carrotSold);
+    EXPECT_EQ(global.g, 0);
+
+    tap({Key::X, Key::Up, Key::Z});
+    EXPECT_FALSE(game.player().canMove);
+    game.wait(15);
+    tap({Key::Z});
+    EXPECT_TRUE(game.player().canMove);
+    EXPECT_FALSE(game.world.audio().playing("musZibShop"));
+}
+
+TEST_F(MenusTest, NoKeysCheatTheShopOrItsCustomer) {
+    for (int visit = 0; visit < 20; ++visit) {
+        game.enterTestRoom();
+        openShop();
+        carry({});
+        global.g = 10 * visit;
+        for (int frame = 0; frame < 600; ++frame) {
+            game.holdFor(game.world.chance().pick({Key::Z, Key::Enter, Key::Enter, Key::X, Key::Down}), 1);
+            int spent = 0;
+            for (const std::string& name : namesIn(global.item)) spent += findItem(name)->price;
+            ASSERT_EQ(global.g + spent, 10 * visit);
+            ASSERT_GE(global.g, 0);
+        }
+    }
+}
+
+TEST_F(MenusTest, TheSnailPieStaysUntilItIsTaken) {
+    game.world.make("objSnailPie", {100, 100});
+    game.world.make("objTolvy", {100, 120});
+    const auto talk = [&](Key cursor) {
+        tap({Key::Z});
+        for (int page = 0; page < 3; ++page) tap({Key::X, Key::Z});
+        tap({Key::X, cursor, Key::Z, Key::X, Key::Z});
+        EXPECT_EQ(game.count("objPieDialogue"), 0);
+    };
+    talk(Key::Right);
+    EXPECT_EQ(game.count("objSnailPie"), 1);
+    talk(Key::Enter);
+    EXPECT_EQ(game.count("objSnailPie"), 0);
+    EXPECT_EQ(namesIn(global.item), (Names{"Chocolate", "Snail Pie"}));
+}
+
+} // namespace
+} // namespace corvie
