@@ -1,0 +1,59 @@
+#include "story/Desert.h"
+
+#include "runtime/Fault.h"
+
+namespace corvie::story {
+namespace {
+
+/// Heads for the room until a scene stops her, and gives it these answers.
+void walkIntoScene(Playthrough& play, std::string_view room, std::vector<Answer> answers = {}) {
+    for (;;) {
+        play.sitThrough();
+        const Walk walk = Walker(play.game).leaveFor(room);
+        if (walk.end == Walk::End::scene) return play.sitThrough(std::move(answers));
+        if (walk.end != Walk::End::battle) throw Fault("no scene stops her: " + walk.account);
+    }
+}
+
+} // namespace
+
+void meetTheBrothers(Playthrough& play, Answer hug) {
+    play.goThrough({"rmDHallway"});
+    walkIntoScene(play, "rmDSavePoint", {hug});
+    play.use("objISCactus");
+    play.goThrough({"rmDSavePoint"});
+}
+
+void visitTheCliffside(Playthrough& play) {
+    play.goThrough({"rmDCliffside"});
+    play.use("objAnimalSkeleton");
+    play.use("objSexyCactus");
+    play.goThrough({"rmDSavePoint"});
+}
+
+void sitTheQuiz(Playthrough& play, std::vector<Answer> answers) {
+    play.goThrough({"rmDSecondMeet"});
+    play.use("objGrittle");
+    walkIntoScene(play, "rmDHoundel", std::move(answers));
+}
+
+void passTheGuard(Playthrough& play) {
+    play.goThrough({"rmDHoundel"});
+    play.use("objDogstand");
+    play.goThrough({"rmDThreeWays"});
+    play.use("objGorlath");
+}
+
+void visitTheSandman(Playthrough& play) {
+    play.goThrough({"rmDSandman"});
+    if (play.game.world.exists("objGrittle")) play.use("objGrittle");
+    play.use("objSandmanOW");
+    play.goThrough({"rmDThreeWays"});
+}
+
+void crossTheGeysers(Playthrough& play) {
+    play.goThrough({"rmDGeyserRoom1", "rmDGeyserPuzzle"});
+    play.walkTo({520, 250});
+}
+
+} // namespace corvie::story

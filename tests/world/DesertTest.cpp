@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "drive/Harness.h"
+#include "drive/Walker.h"
+#include "world/karnox/Backdrops.h"
+#include "world/karnox/Geyser.h"
+#include "world/karnox/Gorlath.h"
+
+namespace corvie {
+namespace {
+
+class Desert : public testing::Test {
+protected:
+    void SetUp() override {
+        game.newGame();
+        global.area = 2;
+    }
+
+    void enter(std::string_view room, int event, Point spawn = {80, 280}) {
+        global.event = event;
+        game.enterRoom(room, spawn);
+        game.wait(11);
+    }
+
+    Harness game;
+};
+
+TEST_F(Desert, TheBrothersLeaveEachRoomOnceItsSceneIsOver) {
+    struct Case {
+        std::string room;
+        int event;
+        int gorlaths;
+        int zolts;
+    };
+    const Case cases[] = {
+        {"rmDHallway", 20, 1, 0},   {"rmDHallway", 27, 0, 0},   {"rmDSecondMeet", 27, 1, 1},   {"rmDSecondMeet", 33, 0, 0},
+        {"rmDThreeWays", 35, 1, 0}, {"rmDThreeWays", 36, 0, 0}, {"rmDGeyserPuzzle", 36, 1, 1}, {"rmDGeyserPuzzle", 40, 0, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.room + " at " + std::to_string(test.event));
+        enter(test.room, test.event, {80, 300});
+        EXPECT_EQ(game.count("objGorlath"), test.gorlaths);
+        EXPECT_EQ(game.count("objZolt"), test.zolts);
+    }
+}
+
+TEST_F(Desert, GorlathStillLiesInWaitIfSheLeavesTheHallwayAndComesBack) {
+    enter("rmDHallway", 21, {1200, 320});
+    const auto* gorlath = game.world.first<objGorlath>();
+    EXPECT_EQ(gorlath->alpha, 0);
+    game.holdFor(Key::Right, 30);
+    EXPECT_EQ(global.event, 22);
+    EXPECT_EQ(gorlath->alpha, 1);
+}
+
+TEST_F(Desert, GorlathTurnsToWhoeverTalksToHim) {
+    enter("rmDThreeWays", 35);
+    auto& gorlath = *game.world.first<objGorlath>();
+    gorlath.talking = true;
+    const std::pair<Point, Facing> cases[] = {
+        {{50, -50}, Facing::right}, {{0, -50}, Facing::up},    {{-50, -50}, Facing::left},
+        {{-50, 50}, Facing::down},  {{50, 50}, Facing::right}, {{-250, 0}, Facing::right},
+    };
+    for (const auto& [offset, facing] : cases) {
+        game.player().moveTo(gorlath.position() + offset);
+        game.wait(1);
+        EXPECT_EQ(gorlath.dir, facing) << describe(offset);
+    }
+}
+
+TEST_F(Desert, AGeyserHurtsOnlyWhileItSpouts) {
+    game.enterTestRoom();
+    const auto& geyser = game.world.make<objGeyser>(game.player().position() + Point{0, 20});
+    game.wait(93);
+    EXPECT_EQ(global.hp, 20) << "the column shows before it hurts";
+    game.wait(1);
+    EXPECT_EQ(global.hp, 14);
+
+    game.player().x += 100;
+    game.wait(110);
+    EXPECT_NEAR(geyser.height, 7.7, 0.31);
+    game.wait(50);
+    EXPECT_FALSE(geyser.armed(game.player()));
+    game.wait(55);
+    EXPECT_TRUE(geyser.armed(game.player()));
+}
+
+TEST_F(Desert, TheMazesGeysersStayDownOnceZoltHasGone) {
+    enter("rmDGeyserPuzzle", 40);
+    const auto* geyser = game.world.first<objGeyser>();
+    EXPECT_FALSE(game.waitUntil([&] { return geyser->height > 0; }, 400));
+}
+
+TEST_F(Desert, TheStormRemembersHowFarInSheHasWalked) {
+    game.enterTestRoom({30, 240}, {{.type = "objKarnoxDesertStorm"}});
+    const auto* storm = game.world.first<objKarnoxDesertStorm>();
+    game.holdFor(Key::Right, 15);
+    EXPECT_EQ(storm->alp, 0);
+    game.holdFor(Key::Right, 40);
+    game.holdFor(Key::Up, 10);
+    game.holdFor(Key::Left, 10);
+    EXPECT_NEAR(storm->alp, 29 * 0.0065, 0.007);
+}
+
+TEST_F(Desert, TheCactusGagHoldsHerUntilItIsOverAndHappensOnce) {
+    enter("rmDCliffside", 27, {300, 80});
+    ASSERT_TRUE(Walker(game).face("objSexyCactus"));
+    game.holdFor(Key::Z, 1);
+    game.wait(102);
+    EXPECT_FALSE(game.player().canMove);
+    EXPECT_TRUE(game.world.audio().playing("musNoMoreAshenturn"));
+    game.wait(1);
+    EXPECT_TRUE(game.player().canMove);
+    EXPECT_FALSE(game.world.audio().playing("musNoMoreAshenturn"));
+    EXPECT_TRUE(game.world.audio().playing("musExcessOfToxicity"));
+
+    enter("rmDCliffside", 27, {300, 80});
+    EXPECT_EQ(game.count("objSexyCactus"), 0);
+}
+
+} // namespace
+} // namespace corvie
