@@ -1,6 +1,7 @@
 #include "story/Desert.h"
 
 #include "runtime/Fault.h"
+#include "world/karnox/Geyser.h"
 
 namespace corvie::story {
 namespace {
@@ -13,6 +14,20 @@ void walkIntoScene(Playthrough& play, std::string_view room, std::vector<Answer>
         if (walk.end == Walk::End::scene) return play.sitThrough(std::move(answers));
         if (walk.end != Walk::End::battle) throw Fault("no scene stops her: " + walk.account);
     }
+}
+
+/// Where to wait at each gap in the spikes, and where she is safe again on its far side.
+constexpr std::pair<Point, Point> mazeGates[] = {
+    {{116, 338}, {204, 338}},
+    {{236, 98}, {324, 98}},
+    {{356, 178}, {444, 178}},
+};
+
+/// Lets the geysers spout, and returns as they die down.
+void waitForALull(Playthrough& play) {
+    Harness& game = play.game;
+    const auto spouting = [&] { return game.world.first<objGeyser>()->armed(game.player()); };
+    if (!game.waitUntil(spouting) || !game.waitUntil(std::not_fn(spouting))) throw Fault("the geysers never rest");
 }
 
 } // namespace
@@ -53,7 +68,12 @@ void visitTheSandman(Playthrough& play) {
 
 void crossTheGeysers(Playthrough& play) {
     play.goThrough({"rmDGeyserRoom1", "rmDGeyserPuzzle"});
-    play.walkTo({520, 250});
+    for (const auto& [before, beyond] : mazeGates) {
+        play.walkTo(before);
+        waitForALull(play);
+        play.walkTo(beyond);
+    }
+    play.walkTo({500, 250});
 }
 
 } // namespace corvie::story

@@ -40,7 +40,7 @@ void Playthrough::sitThrough(std::vector<Answer> answers) {
         if (director && director->canAnswer()) {
             answer(game, asked < answers.size() ? answers[asked] : Answer::left);
             ++asked;
-        } else if (director) {
+        } else if (director && !(director->waiting() && director->talkEnd())) {
             transcript += readOn(game);
         } else if (world.exists<objToFight>() || world.exists(handOvers.battle)) {
             fight(game);
