@@ -16,12 +16,8 @@ void walkIntoScene(Playthrough& play, std::string_view room, std::vector<Answer>
     }
 }
 
-/// Where to wait at each gap in the spikes, and where she is safe again on its far side.
-constexpr std::pair<Point, Point> mazeGates[] = {
-    {{116, 338}, {204, 338}},
-    {{236, 98}, {324, 98}},
-    {{356, 178}, {444, 178}},
-};
+/// Where to wait at each gap in the spikes.
+constexpr Point mazeGaps[] = {{116, 338}, {236, 98}, {356, 178}};
 
 /// Lets the geysers spout, and returns as they die down.
 void waitForALull(Playthrough& play) {
@@ -68,10 +64,13 @@ void visitTheSandman(Playthrough& play) {
 
 void crossTheGeysers(Playthrough& play) {
     play.goThrough({"rmDGeyserRoom1", "rmDGeyserPuzzle"});
-    for (const auto& [before, beyond] : mazeGates) {
-        play.walkTo(before);
+}
+
+void solveTheMaze(Playthrough& play) {
+    for (const Point gap : mazeGaps) {
+        play.walkTo(gap);
         waitForALull(play);
-        play.walkTo(beyond);
+        play.game.holdFor(Key::Right, 14);
     }
     play.walkTo({500, 250});
 }

@@ -18,7 +18,9 @@ void sitTheQuiz(Playthrough& play, std::vector<Answer> answers = {Answer::right,
 void passTheGuard(Playthrough& play);
 /// From rmDThreeWays and back: the second Grittle, and the carrot if she has it and he is ready for it.
 void visitTheSandman(Playthrough& play);
-/// Over the geysers and through Zolt's maze. It leaves her in rmDGeyserPuzzle, with the way to rmDGorlStation open.
+/// Through the storm, into rmDGeyserPuzzle.
 void crossTheGeysers(Playthrough& play);
+/// Zolt's maze, without a scratch. It leaves her at the far end, with the way to rmDGorlStation open.
+void solveTheMaze(Playthrough& play);
 
 } // namespace corvie::story

@@ -33,8 +33,9 @@ TEST_F(Desert, TheBrothersLeaveEachRoomOnceItsSceneIsOver) {
         int zolts;
     };
     const Case cases[] = {
-        {"rmDHallway", 20, 1, 0},   {"rmDHallway", 27, 0, 0},   {"rmDSecondMeet", 27, 1, 1},   {"rmDSecondMeet", 33, 0, 0},
-        {"rmDThreeWays", 35, 1, 0}, {"rmDThreeWays", 36, 0, 0}, {"rmDGeyserPuzzle", 36, 1, 1}, {"rmDGeyserPuzzle", 40, 0, 0},
+        {"rmDHallway", 20, 1, 0},      {"rmDHallway", 27, 0, 0},      {"rmDSecondMeet", 27, 1, 1},
+        {"rmDSecondMeet", 33, 0, 0},   {"rmDThreeWays", 35, 1, 0},    {"rmDThreeWays", 36, 0, 0},
+        {"rmDGeyserPuzzle", 36, 1, 1}, {"rmDGeyserPuzzle", 40, 0, 0},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.room + " at " + std::to_string(test.event));
