@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "runtime/Fault.h"
+#include "state/HandOvers.h"
+#include "story/Desert.h"
+#include "world/common/Spikes.h"
+
+namespace corvie::story {
+namespace {
+
+class DesertStory : public testing::Test {
+protected:
+    void begin(std::string_view room, int event, Route route = Route::pacifist, Point spawn = {80, 280}) {
+        game.newGame();
+        global.area = 2;
+        global.event = event;
+        global.route = route;
+        if (global.genocide()) global.area1monsters = 0;
+        game.enterRoom(room, spawn);
+        play.transcript.clear();
+    }
+
+    Harness game;
+    Playthrough play{game, [](Harness&) { throw Fault("nobody should attack her here"); }};
+};
+
+TEST_F(DesertStory, EveryWayThroughTheAmbushEndsWithBothBrothersMetAndNoHarmDone) {
+    struct Case {
+        Route route;
+        Answer hug;
+        std::string heard;
+    };
+    const Case cases[] = {
+        {Route::pacifist, hugHim, "SPRING-LOADED RIBS"},
+        {Route::neutral, doNotHug, "LUCKY DAY"},
+        {Route::genocide, hugHim, "LET IT DIE"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.heard);
+        begin("rmDIntro", 19, test.route, {120, 240});
+        meetTheBrothers(play, test.hug);
+        for (const Case& other : cases) EXPECT_EQ(play.hasRead(other.heard), &other == &test) << other.heard;
+        EXPECT_EQ(play.hasRead("my challenge"), test.route != Route::genocide);
+        EXPECT_EQ(global.event, 27);
+        EXPECT_EQ(global.hp, 20);
+        EXPECT_EQ(global.zibSpeakMax, 2);
+    }
+}
+
+TEST_F(DesertStory, TheHugCannotLeaveHerInAWall) {
+    for (const Key side : {Key::Up, Key::Down}) {
+        begin("rmDHallway", 21, Route::pacifist, {1200, 320});
+        game.hold(side);
+        game.holdFor(Key::Right, 50);
+        game.release(side);
+        play.sitThrough({hugHim});
+        EXPECT_EQ(global.event, 27);
+        EXPECT_EQ(game.player().position(), game.world.first("objISCactus")->position() + (Point{60, 40}));
+    }
+}
+
+TEST_F(DesertStory, TheQuizsLastQuestionHasNoFatalAnswer) {
+    for (const Answer dish : {Answer::left, Answer::right}) {
+        begin("rmDSavePoint", 27);
+        sitTheQuiz(play, {Answer::right, Answer::left, dish});
+        EXPECT_EQ(play.hasRead("Everybody says tacos"), dish == Answer::right);
+        EXPECT_EQ(global.event, 33);
+        EXPECT_FALSE(game.world.audio().paused("musExcessOfToxicity"));
+    }
+}
+
+TEST_F(DesertStory, ZoltCallsHerBackIntoTheMazeUntilHeRunsOutOfWords) {
+    begin("rmDGeyserPuzzle", 35);
+    play.walkTo({110, 280});
+    for (const std::string_view words : {"cannot simply", "ornamental", "little brat", "* ...\n", "* ...\n"}) {
+        play.transcript.clear();
+        game.holdFor(Key::Left, 10);
+        play.sitThrough();
+        EXPECT_TRUE(play.hasRead(words)) << play.transcript;
+        EXPECT_EQ(game.player().x, 80);
+    }
+
+    solveTheMaze(play);
+    EXPECT_EQ(global.event, 40);
+    EXPECT_EQ(global.hp, 20);
+    EXPECT_FALSE(game.player().alping);
+    for (const auto* spikes : game.world.all<objSpikes>()) EXPECT_FALSE(spikes->activated);
+}
+
+TEST_F(DesertStory, TheSandManWantsEveryGrittleAndACarrot) {
+    begin("rmDSandman", 40, Route::pacifist, {340, 400});
+    global.sandmanLevel = 2;
+    play.use("objGrittle", {Answer::right});
+    EXPECT_EQ(global.sandmanLevel, 2);
+    play.use("objGrittle");
+    play.use("objSandmanOW");
+    EXPECT_TRUE(play.hasRead("It wants a carrot"));
+
+    global.item[1] = "Dirty Carrot";
+    play.use("objSandmanOW", {Answer::right});
+    EXPECT_EQ(global.item[1], "Dirty Carrot");
+    play.use("objSandmanOW");
+    EXPECT_TRUE(play.hasRead("GOODBYE FOR NOW"));
+    EXPECT_EQ(global.item[1], noItem);
+    EXPECT_EQ(global.sandmanLevel, 6);
+
+    play.goThrough({"rmDThreeWays", "rmDSandman"});
+    EXPECT_EQ(game.count("objGrittle"), 0);
+    play.use("objSandmanOW");
+    EXPECT_TRUE(play.hasRead("still warm"));
+}
+
+} // namespace
+} // namespace corvie::story
