@@ -2,6 +2,7 @@
 
 #include "dialogue/Vocabulary.h"
 #include "scenes/Scenes.h"
+#include "state/Inventory.h"
 #include "world/ruins/SkidAndPump.h"
 
 namespace corvie::scenes {
@@ -17,10 +18,6 @@ bool atThePurse(Director& d) {
 void takePurse() {
     global.g += purseGold;
     global.secretPillar = false;
-}
-
-bool pocketsFull() {
-    return global.item.back() != noItem;
 }
 
 void takeCandy(Director& d) {

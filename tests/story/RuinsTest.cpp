@@ -1,0 +1,95 @@
+#include "story/Ruins.h"
+
+#include <gtest/gtest.h>
+
+#include "state/Inventory.h"
+
+namespace corvie {
+namespace {
+
+using namespace story;
+
+class Ruins : public testing::Test {
+protected:
+    Ruins() { game.newGame(); }
+
+    void startIn(std::string_view room, Point spawn, int event) {
+        global.event = event;
+        game.enterRoom(room, spawn);
+    }
+
+    Harness game;
+    Playthrough play{game, [](Harness&) { throw std::runtime_error("a battle"); }};
+};
+
+TEST_F(Ruins, TheKingBandagesHerAndLeadsHerToTheDummy) {
+    game.enterRoom("rmRRHBegin", {300, 181});
+    wakeAndMeetZib(play);
+    EXPECT_EQ(global.armor, "Bandage");
+    EXPECT_EQ(global.hp, global.hpMax);
+    EXPECT_EQ(game.player().alpha, 1);
+
+    followTheKing(play);
+    EXPECT_EQ(global.event, 8);
+    EXPECT_EQ(global.g, 15);
+
+    play.transcript.clear();
+    play.goThrough({"rmRRHRandomRoom1", "rmRRHEntrance", "rmRRHZibmet", "rmRRHBegin", "rmRRHZibmet", "rmRRHEntrance",
+                    "rmRRHRandomRoom1", "rmRRHDummy"});
+    EXPECT_EQ(play.transcript, "") << "walking back replays nothing";
+
+    EXPECT_EQ(Walker(game).leaveFor("rmRRHSpikeWay").end, Walk::End::scene);
+    play.sitThrough();
+    EXPECT_TRUE(play.hasRead("Back you go"));
+}
+
+TEST_F(Ruins, SheIsThrownClearOfTheSpikesAndTheKingLeaves) {
+    startIn("rmRRHSpikeWay", {80, 320}, 9);
+    play.walkTo({560, 320});
+    EXPECT_EQ(global.event, 10);
+    EXPECT_EQ(global.hp, global.hpMax);
+    EXPECT_TRUE(game.waitUntil([&] { return game.count("objBorval") == 0; }, 60));
+}
+
+TEST_F(Ruins, WakingIsShorterAfterAReset) {
+    for (const auto& [resets, frames] : {std::pair{0, 664}, {1, 171}}) {
+        global.reset = resets;
+        startIn("rmRRHBegin", {300, 181}, 0);
+        game.wait(frames - 1);
+        EXPECT_EQ(game.count("objMainChar"), 0);
+        game.wait(1);
+        EXPECT_EQ(game.count("objMainChar"), 1);
+        EXPECT_EQ(global.event, 1);
+    }
+}
+
+TEST_F(Ruins, TheKidsDanceAwayForGoodUnlessSheFrightensThem) {
+    for (const Route route : {Route::genocide, Route::pacifist}) {
+        global.route = route;
+        startIn("rmRRHOctoberRoom", {320, 400}, 10);
+        play.use("objSkidAndPump");
+        play.goThrough({"rmRRHSafeZone"});
+        startIn("rmRRHOctoberRoom", {320, 400}, 10);
+        EXPECT_EQ(game.count("objSkidAndPump"), route == Route::genocide ? 1 : 0);
+    }
+}
+
+TEST_F(Ruins, TheLastCandyWaitsUntilSheWantsItAndHasRoom) {
+    startIn("rmRRHCandyRoom", {80, 320}, 10);
+    play.use("objCandies", {Answer::right});
+    EXPECT_TRUE(global.candy);
+
+    global.item.fill("Chocolate");
+    play.use("objCandies");
+    EXPECT_TRUE(play.hasRead("Your inventory is full."));
+    EXPECT_TRUE(global.candy);
+
+    removeItem(global.item, 0);
+    play.use("objCandies");
+    EXPECT_TRUE(carries("Monster Candy"));
+    play.use("objCandies");
+    EXPECT_TRUE(play.hasRead("No candies left."));
+}
+
+} // namespace
+} // namespace corvie
