@@ -1,6 +1,8 @@
 #include "game/Game.h"
 
+#include "battle/Register.h"
 #include "dialogue/Register.h"
+#include "enemies/Roster.h"
 #include "frontend/Register.h"
 #include "game/SceneOrder.h"
 #include "menus/Register.h"
@@ -18,11 +20,12 @@ void setUpGame(World& world) {
     registerState(world.types());
     registerDialogue(world.types());
     registerMenus(world.types());
+    registerBattle(world.types());
     registerWorld(world.types());
+    world.provide(registerEnemies(world.types()));
     registerFrontend(world.types());
     world.provide(HandOvers{
         .battle = "objFight",
-        .battleBox = "objBattleGround",
         .soul = "objSoul",
         .gameOver = "objSoulDie",
         .itemBox = "objMenuUsing",

@@ -53,10 +53,6 @@ const Topic topics[rowCount] = {
 constexpr Voice shopkeeper{.sound = "sndMonsterVoice", .cutsOff = false};
 constexpr std::string_view plea = "Please...\nHelp...";
 
-void holdPlayer(World& world) {
-    if (auto* player = world.first<objMainChar>()) player->freeze();
-}
-
 void drawCursor(Painter& painter, Point at) {
     painter.sprite("sprSoul", 0, at);
 }
@@ -78,7 +74,7 @@ void objShopEnter::collide() {
 }
 
 void objShopEnterBlack::step() {
-    holdPlayer(world());
+    freezePlayer(world());
     alpha += 0.1;
     if (!above(alpha, 1)) return;
     world().make<objRoomIntro>(viewCentre());
@@ -107,7 +103,7 @@ void objShop::onTimer(int timer) {
 }
 
 void objShop::step() {
-    holdPlayer(world());
+    freezePlayer(world());
     typewriter_.step(world(), shopkeeper);
     moveCursors();
     if (timerLeft(guard) > 0) return;

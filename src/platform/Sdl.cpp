@@ -45,10 +45,13 @@ Owned<SDL_Surface> decode(const Picture& picture) {
     return own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), failure);
 }
 
-std::vector<bool> readOpacity(const Picture& picture) {
+std::vector<bool> readOpacity(const Picture& picture, int darkest) {
     const auto decoded = decode(picture);
     std::vector<bool> opaque;
-    for (const Uint32 pixel : pixelsOf(*decoded)) opaque.push_back(pixel >> 24 != 0);
+    for (const Uint32 pixel : pixelsOf(*decoded)) {
+        const auto brightness = static_cast<int>(std::max({pixel >> 16 & 255, pixel >> 8 & 255, pixel & 255}));
+        opaque.push_back(pixel >> 24 != 0 && brightness >= darkest);
+    }
     return opaque;
 }
 

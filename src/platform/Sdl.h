@@ -36,7 +36,7 @@ Owned<T> own(T* made, const std::string& failure) {
 /// The picture's pixels as ARGB.
 Owned<SDL_Surface> decode(const Picture& picture);
 /// An Assets::OpacityReader.
-std::vector<bool> readOpacity(const Picture& picture);
+std::vector<bool> readOpacity(const Picture& picture, int darkest);
 bool fullyOpaque(const SDL_Surface& decoded);
 
 /// The assets beside the program, or where they are installed.

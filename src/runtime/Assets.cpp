@@ -117,7 +117,7 @@ Sprite Assets::readSprite(std::string_view name) {
         sprite.mask.bottom += 1;
     } else if (mask == "exact") {
         sprite.mask = {0, 0, 1.0 * sprite.width, 1.0 * sprite.height};
-        sprite.opaque = readOpacity_(sprite.picture);
+        sprite.opaque = opaquePixels(sprite.picture);
     }
     return sprite;
 }

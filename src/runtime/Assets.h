@@ -24,14 +24,18 @@ struct Recording {
 /// One that is missing or damaged throws a Fault that names it.
 class Assets {
 public:
-    /// Decodes a picture to learn which of its pixels are opaque, row by row.
-    using OpacityReader = std::vector<bool> (*)(const Picture&);
+    /// Decodes a picture for `opaquePixels`.
+    using OpacityReader = std::vector<bool> (*)(const Picture&, int darkest);
 
     Assets(std::string folder, OpacityReader readOpacity);
 
     std::string path(std::string_view relative) const { return folder_ + '/' + std::string(relative); }
 
     const Picture& picture(const std::string& path);
+    /// Row by row, which pixels are opaque and have some channel at least that bright.
+    std::vector<bool> opaquePixels(const Picture& picture, int darkest = 0) const {
+        return readOpacity_(picture, darkest);
+    }
     const Sprite& sprite(std::string_view name);
     bool hasSprite(std::string_view name) const { return spritePaths_.contains(name); }
     const Font& font(std::string_view name);

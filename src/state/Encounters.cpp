@@ -23,10 +23,6 @@ void setDangerLook(World& world, bool on) {
     if (auto* player = world.first<objMainChar>()) player->alping = on;
 }
 
-void freezePlayer(World& world) {
-    if (auto* player = world.first<objMainChar>()) player->freeze();
-}
-
 void pauseAreaMusic(Audio& audio) {
     for (const char* track : {"musForgottenPalace", "musExcessOfToxicity", "musExcessOfToxicity_Geno"}) {
         if (audio.playing(track)) audio.pause(track);
@@ -94,11 +90,8 @@ void objToFight::step() {
 }
 
 void objToFight::startBattle() {
-    const auto& handOvers = world().provided<HandOvers>();
-    const Point boxCentre = view() + Point{320, 320};
-    world().make(handOvers.battle, view());
-    world().make(handOvers.battleBox, boxCentre);
-    world().make<objRoomIntro>(boxCentre);
+    world().make(world().provided<HandOvers>().battle, view());
+    world().make<objRoomIntro>(viewCentre());
     destroy();
 }
 

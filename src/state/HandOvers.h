@@ -9,7 +9,6 @@ namespace corvie {
 ///     world().make(world().provided<HandOvers>().itemBox, position());
 struct HandOvers {
     std::string battle;
-    std::string battleBox;
     std::string soul; ///< the one that is steered in battle
     std::string gameOver;
     std::string itemBox;

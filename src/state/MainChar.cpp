@@ -23,6 +23,10 @@ void countSecond() {
 
 } // namespace
 
+void freezePlayer(World& world) {
+    if (auto* player = world.first<objMainChar>()) player->freeze();
+}
+
 void objMainChar::freeze() {
     canMove = false;
     stop();

@@ -133,6 +133,9 @@ private:
     double si_ = 0; ///< the dance's frame
 };
 
+/// `freeze`s the heroine, if the room has one.
+void freezePlayer(World& world);
+
 /// The facing probe: what it overlaps is within the heroine's reach.
 class objMainCharMask final : public Instance {
 public:

@@ -66,7 +66,7 @@ TEST(Canvas, ASpriteIsDrawnWhereItsExactMaskIs) {
     Harness game;
     Sprite sprite = game.assets.sprite("spr_Corvie_1");
     sprite.mask = {0, 0, 1.0 * sprite.width, 1.0 * sprite.height};
-    sprite.opaque = readOpacity(sprite.picture);
+    sprite.opaque = game.assets.opaquePixels(sprite.picture);
     SdlCanvas canvas;
     Painter painter(game.assets);
     const std::pair<Point, double> cases[] = {{{8, 8}, 0}, {{-8, 6}, 0}, {{8, 8}, 90}, {{-8, 12}, 30}, {{60, 60}, 0}};

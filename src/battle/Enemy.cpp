@@ -1,0 +1,50 @@
+#include "battle/Enemy.h"
+
+#include "battle/Fight.h"
+#include "state/GlobalState.h"
+
+namespace corvie {
+
+void Enemy::enter() {
+    world().make(fight().row().body, onScreen({320, fight().row().bodyY}));
+}
+
+bool Enemy::counts(int act) const {
+    return fight().row().acts.at(act - 1).size() > 1;
+}
+
+int Enemy::stageOf(int act) const {
+    return fight().uses(act);
+}
+
+void Enemy::onFlee() {
+    fight().stopMusic();
+}
+
+void Enemy::script() {
+    if (fight().num > 0) return fight().beginAttack(attack());
+    fight().speak(fight().gpos == Command::fight ? chance().pickFrom(fight().row().hurt) : fight().speech());
+}
+
+std::string Enemy::flavour() {
+    const EnemyRow& lines = fight().row();
+    return chance().pickFrom(fight().enemyIsWeak() && !lines.scared.empty() ? lines.scared : lines.regular);
+}
+
+World& Enemy::world() const {
+    return fight().world();
+}
+
+Point Enemy::onScreen(Point place) const {
+    return fight().onScreen(place);
+}
+
+Point Enemy::boxCentre() const {
+    return fight().boxCentre();
+}
+
+bool areaIsEmptied() {
+    return (global.area == 1 ? global.area1monsters : global.area2monsters) <= 0;
+}
+
+} // namespace corvie

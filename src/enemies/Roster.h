@@ -1,0 +1,16 @@
+#pragma once
+
+#include "battle/Enemy.h"
+
+namespace corvie {
+
+/// Registers every enemy's object types, and returns who stands behind each enemy index.
+EnemyTable registerEnemies(ObjectTypes& types);
+
+// Each enemy's file adds its row and its types.
+
+void addNobody(ObjectTypes& types, EnemyTable& table);
+void addDummy(ObjectTypes& types, EnemyTable& table);
+void addPondrel(ObjectTypes& types, EnemyTable& table);
+
+} // namespace corvie
