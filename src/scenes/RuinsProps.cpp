@@ -1,8 +1,8 @@
 // What there is to look at between the flower bed and the town.
 
 #include "dialogue/Vocabulary.h"
+#include "menus/Inventory.h"
 #include "scenes/Scenes.h"
-#include "state/Inventory.h"
 #include "world/ruins/SkidAndPump.h"
 
 namespace corvie::scenes {

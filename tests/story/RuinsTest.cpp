@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "state/Inventory.h"
+#include "menus/Inventory.h"
 
 namespace corvie {
 namespace {
