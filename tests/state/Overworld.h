@@ -32,8 +32,8 @@ protected:
         types.add<Hazard>("rock", {}, harms::fallingRock);
         types.add<Lever>("lever", {.solid = true});
         types.add<Holder>("battle");
-        for (const char* name : {"box", "soul", "gameOver", "itemBox", "topicPage"}) types.add<Instance>(name);
-        game.world.provide(HandOvers{"battle", "box", "soul", "gameOver", "itemBox", "topicPage"});
+        for (const char* name : {"soul", "gameOver", "itemBox", "topicPage"}) types.add<Instance>(name);
+        game.world.provide(HandOvers{"battle", "soul", "gameOver", "itemBox", "topicPage"});
     }
 
     static Placement rect(std::string type, const Box& box) {
