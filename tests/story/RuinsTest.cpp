@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "drive/Fighter.h"
 #include "menus/Inventory.h"
 
 namespace corvie {
@@ -19,7 +20,7 @@ protected:
     }
 
     Harness game;
-    Playthrough play{game, [](Harness&) { throw std::runtime_error("a battle"); }};
+    Playthrough play{game, [](Harness& harness) { Fighter(harness).befriend(); }};
 };
 
 TEST_F(Ruins, TheKingBandagesHerAndLeadsHerToTheDummy) {
@@ -41,6 +42,34 @@ TEST_F(Ruins, TheKingBandagesHerAndLeadsHerToTheDummy) {
     EXPECT_EQ(Walker(game).leaveFor("rmRRHSpikeWay").end, Walk::End::scene);
     play.sitThrough();
     EXPECT_TRUE(play.hasRead("Back you go"));
+}
+
+TEST_F(Ruins, TheKingJudgesTheLessonByWhatBecameOfTheDummy) {
+    for (const bool kills : {false, true}) {
+        if (kills) play.fight = [](Harness& harness) { Fighter(harness).kill(); };
+        play.transcript.clear();
+        startIn("rmRRHDummy", {700, 300}, 8);
+        play.use("objDummyOW");
+        EXPECT_EQ(play.hasRead("splendid"), kills);
+        EXPECT_EQ(play.hasRead("cannot be spared"), !kills);
+        EXPECT_TRUE(game.waitUntil([&] { return game.count("objBorval") == 0; }, 30));
+
+        play.goThrough({"rmRRHSpikeWay", "rmRRHDummy"});
+        EXPECT_EQ(game.count("objDummyOW"), kills ? 0 : 1);
+    }
+}
+
+TEST_F(Ruins, SheGetsFromTheFlowerBedToTheTownsGateAndBack) {
+    game.host.currentMonth = 10;
+    game.enterRoom("rmRRHBegin", {300, 181});
+    for (const auto stretch : {wakeAndMeetZib, followTheKing, passTheKingsLessons, crossTheDarkRooms}) stretch(play);
+    EXPECT_EQ(global.event, 10);
+    EXPECT_TRUE(global.spookyWas);
+    EXPECT_FALSE(global.candy);
+
+    play.transcript.clear();
+    play.goThrough({"rmRRHSafeZone", "rmRRHDarkRooms1", "rmRRHSavePoint2", "rmRRHSpikeWay", "rmRRHDummy"});
+    EXPECT_EQ(play.transcript, "");
 }
 
 TEST_F(Ruins, SheIsThrownClearOfTheSpikesAndTheKingLeaves) {
