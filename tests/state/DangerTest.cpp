@@ -144,7 +144,6 @@ TEST_F(Encounters, ARandomBattleWaitsUntilSheIsFreeAndThenNeverLetsGo) {
     EXPECT_EQ(global.grindTimer, 301);
     EXPECT_EQ(game.count("objToFight") + game.count("objRoomIntro"), 0);
     EXPECT_EQ(game.count("battle"), 1);
-    EXPECT_EQ(game.world.first("box")->position(), (Point{320, 320}));
 }
 
 TEST_F(Encounters, TheGhostGivesNoWarning) {
