@@ -74,6 +74,14 @@ Page skipPage();
 Condition playerNear(std::string typeName, double radius);
 /// The same from her facing probe.
 Condition probeNear(std::string typeName, double radius);
+/// An actor of that class is there, and has come to that `talk`.
+template <class Actor>
+Condition talking(int talk) {
+    return [=](Director& d) {
+        const Actor* actor = d.world().first<Actor>();
+        return actor && actor->talk == talk;
+    };
+}
 
 // Effects.
 
@@ -84,5 +92,10 @@ Effect stopMusic(std::string track);
 /// Makes one of that type where the director stands.
 Effect create(std::string typeName);
 Effect setEvent(int event);
+/// Has every actor of its class do that: `tell(&objZibTalk::leapAway)`.
+template <class Actor>
+Effect tell(void (Actor::*action)()) {
+    return [=](Director& d) { d.each<Actor>(std::mem_fn(action)); };
+}
 
 } // namespace corvie::scenes

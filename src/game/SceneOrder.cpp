@@ -11,6 +11,8 @@ constexpr Script (*stretches[])() = {
     scenes::saveAndStorage,
     // The props and bystanders of the Re-ruined Home.
     scenes::ruinsProps,
+    scenes::townProps,
+    scenes::theSwarm,
     // The props of the king's house.
     // What stands about in the desert.
     scenes::desertProps,
@@ -21,7 +23,9 @@ constexpr Script (*stretches[])() = {
     scenes::kingsGuidance,
     // The basement maze and the king's room.
     // Zib's walk, the basement hallway and the last room of the ruins.
+    scenes::zibsWalk,
     // The ghost in the alley.
+    scenes::lankrigsAlley,
     // Gorlath, from the dark hallway to his tip at the crossroads.
     scenes::meetingGorlath,
     // Gorlath's sentry station and his hot dogs.

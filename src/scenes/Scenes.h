@@ -9,6 +9,10 @@ namespace corvie::scenes {
 Script saveAndStorage();
 /// The props and bystanders of the Re-ruined Home.
 Script ruinsProps();
+/// The props and bystanders of its town.
+Script townProps();
+/// The muskrat at the waterfall.
+Script theSwarm();
 /// The props of the king's house.
 Script houseProps();
 /// What stands about in the desert.

@@ -1,5 +1,7 @@
 #include "world/common/SceneActor.h"
 
+#include <algorithm>
+
 #include "dialogue/Director.h"
 
 namespace corvie {
@@ -12,6 +14,14 @@ void SceneActor::freezeAndTalk() {
     canDo = false;
     if (objMainChar* heroine = player()) heroine->freeze();
     openDirector();
+}
+
+void SceneActor::talkAt(std::span<const TalkPoint> points) {
+    const objMainChar* heroine = player();
+    const auto passed = [&](const TalkPoint& point) { return talk == point.talk && heroine->x > point.x; };
+    if (!heroine || std::ranges::none_of(points, passed)) return;
+    ++talk;
+    freezeAndTalk();
 }
 
 Point SceneActor::jitter() const {

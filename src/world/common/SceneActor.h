@@ -1,10 +1,17 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "state/MainChar.h"
 
 namespace corvie {
+
+/// Once the heroine is east of `x`, an actor at this `talk` goes on to the next.
+struct TalkPoint {
+    int talk;
+    double x;
+};
 
 /// A figure in a scene. It keeps the timing and opens the director, which keeps the words; the director's last page
 /// sets one of the actor's timers, and so they take turns until one of them frees the heroine.
@@ -21,6 +28,8 @@ protected:
     void openDirector();
     /// What a trigger does: clears `canDo`, stops the heroine and opens the director.
     void freezeAndTalk();
+    /// For the step handler of an actor who speaks as she walks east.
+    void talkAt(std::span<const TalkPoint> points);
 
     /// This frame's offset from trembling.
     Point jitter() const;

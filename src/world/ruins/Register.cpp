@@ -12,6 +12,7 @@
 #include "world/ruins/DummyOW.h"
 #include "world/ruins/FirstMeeting.h"
 #include "world/ruins/Opening.h"
+#include "world/ruins/OldTown.h"
 #include "world/ruins/SkidAndPump.h"
 #include "world/ruins/SteamJumper.h"
 #include "world/ruins/WeirdPaper.h"
@@ -98,6 +99,7 @@ void registerRuins(ObjectTypes& types) {
     registerHotspots(types);
     registerPuzzles(types);
     registerDecorations(types);
+    registerOldTown(types);
 }
 
 } // namespace corvie

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "world/common/SceneActor.h"
+
+namespace corvie {
+
+/// The ghost at the far end of the wash-house. It muses on death as the heroine comes nearer, then charges at her.
+class objLankrigOW final : public SceneActor {
+public:
+    enum Talk { unaware, greeting, musing, wondering, deciding, spared, beaten };
+    enum Frame { brooding, thinking, grinning, billowing, charging, spent };
+
+    /// Trembles, puts out the light, and charges.
+    void windUp();
+    /// For the end of its battle: puts the two of them back near the door, and has it say its farewell.
+    void endBattle(Talk outcome);
+    void fadeAway() { setTimer(fade, 1); }
+
+private:
+    enum Timer { lightsOut = 0, charge = 1, fade = 2 };
+
+    void create() override;
+    void onTimer(int timer) override;
+    void step() override;
+    void collide() override;
+    void draw(Painter& painter) override;
+
+    void startCharge();
+
+    bool dark_ = false;
+};
+
+} // namespace corvie

@@ -1,0 +1,41 @@
+#include "world/ruins/Townsfolk.h"
+
+#include "dialogue/Director.h"
+#include "state/GlobalState.h"
+
+namespace corvie {
+
+objPondrelNPC::Role objPondrelNPC::role() const {
+    if (x > 180 && x < 220) return Role::adviser;
+    if (x > 720 && x < 800) return Role::miser;
+    if (x > 940 && x < 1020) return Role::warden;
+    return Role::none;
+}
+
+void objPondrelNPC::create() {
+    if (!global.genocide()) return;
+    const bool keyIsGone = global.pondrelState == keyGiven || global.pondrelState == keyPickedUp;
+    if (role() != Role::warden || keyIsGone) return destroy();
+    setSprite("sprKey");
+    global.pondrelState = keyDropped;
+}
+
+void objEyvoNPC::create() {
+    if (global.genocide()) destroy();
+}
+
+void objEyvoNPC::step() {
+    InteractTrigger::step();
+    const auto* director = world().first<objGLOBALDIALOGUE>();
+    if (can && director && !director->talkEnd()) {
+        frameSpeed = 0.2;
+    } else {
+        holdFrame(0);
+    }
+}
+
+void objBrivelNPC::create() {
+    if (global.brivelState) destroy();
+}
+
+} // namespace corvie
