@@ -10,9 +10,7 @@ constexpr Script (*stretches[])() = {
     // Save points and storage boxes.
     scenes::saveAndStorage,
     // The props and bystanders of the Re-ruined Home.
-    scenes::ruinsProps,
-    scenes::townProps,
-    scenes::theSwarm,
+    scenes::ruinsProps, scenes::townProps, scenes::theSwarm,
     // The props of the king's house.
     // What stands about in the desert.
     scenes::desertProps,

@@ -53,14 +53,16 @@ Block musing() {
 }
 
 Block wondering() {
-    return {.key = talking<Ghost>(Ghost::wondering),
-            .pages = {
-                lankrig("* The breath stops.{15}\n* The dust settles.{15}\n* And then?"),
-                lankrig("* A heaven, perhaps, with lunch.{15}\n* Or a hell, though one would need\n  to be told the difference."),
-                lankrig("* Or nothing whatever.{15}\n* Adrift between the stars, for\n  always, with no one to tell."),
-                lankrig("* So long as one is \"alive\",{15} there\n  is simply no finding out."),
-                close(0),
-            }};
+    return {
+        .key = talking<Ghost>(Ghost::wondering),
+        .pages = {
+            lankrig("* The breath stops.{15}\n* The dust settles.{15}\n* And then?"),
+            lankrig(
+                "* A heaven, perhaps, with lunch.{15}\n* Or a hell, though one would need\n  to be told the difference."),
+            lankrig("* Or nothing whatever.{15}\n* Adrift between the stars, for\n  always, with no one to tell."),
+            lankrig("* So long as one is \"alive\",{15} there\n  is simply no finding out."),
+            close(0),
+        }};
 }
 
 Block deciding() {
@@ -82,32 +84,34 @@ Block deciding() {
 }
 
 Block spared() {
-    return {.key = talking<Ghost>(Ghost::spared),
-            .pages = {
-                lankrig("* Very well. I shall stop.{15}\n* For the present."),
-                lankrig("* You are better company than the\n  walking dead of this town. They\n  only ever discuss soup."),
-                lankrig("* I believe I shall go out.{15}\n* If you would know how they all\n  came to this..."),
-                lankrig("* ...put it to the\n  {yellow}skeleton brothers{/}."),
-                lankrig("* They know more than any monster\n  down here. It has not made them\n  happy."),
-                lankrig("* . . .").then(pose(Ghost::brooding)),
-                lankrig("* Oh, by the way.").then(pose(Ghost::thinking)),
-                lankrig("* My name is Lankrig.{15}\n* Those who survive me may say\n  Lank."),
-                lankrig("* Goodbye. When you do find out,\n  write.").then(pose(Ghost::brooding)),
-                close(0).then(leaveForGood(1)),
-            }};
+    return {
+        .key = talking<Ghost>(Ghost::spared),
+        .pages = {
+            lankrig("* Very well. I shall stop.{15}\n* For the present."),
+            lankrig("* You are better company than the\n  walking dead of this town. They\n  only ever discuss soup."),
+            lankrig("* I believe I shall go out.{15}\n* If you would know how they all\n  came to this..."),
+            lankrig("* ...put it to the\n  {yellow}skeleton brothers{/}."),
+            lankrig("* They know more than any monster\n  down here. It has not made them\n  happy."),
+            lankrig("* . . .").then(pose(Ghost::brooding)),
+            lankrig("* Oh, by the way.").then(pose(Ghost::thinking)),
+            lankrig("* My name is Lankrig.{15}\n* Those who survive me may say\n  Lank."),
+            lankrig("* Goodbye. When you do find out,\n  write.").then(pose(Ghost::brooding)),
+            close(0).then(leaveForGood(1)),
+        }};
 }
 
 Block beaten() {
-    return {.key = talking<Ghost>(Ghost::beaten),
-            .pages = {
-                lankrig("* Well?{15} Were you expecting me\n  to die?")
-                    .onGenocide("* Well?{15} Were you expecting dust,\n  as with all the others?"),
-                lankrig("* So sorry, friend. Nobody could be\n  more disappointed than I."),
-                lankrig("* I am an amalgamation. There are\n  too many of me to die; we can\n  never agree on a day.")
-                    .onGenocide("* I have waited an age for my end.\n* I will not have it from some\n  little murderer."),
-                lankrig("* Good riddance.").then(pose(Ghost::brooding)),
-                close(0).then(leaveForGood(2)),
-            }};
+    return {
+        .key = talking<Ghost>(Ghost::beaten),
+        .pages = {
+            lankrig("* Well?{15} Were you expecting me\n  to die?")
+                .onGenocide("* Well?{15} Were you expecting dust,\n  as with all the others?"),
+            lankrig("* So sorry, friend. Nobody could be\n  more disappointed than I."),
+            lankrig("* I am an amalgamation. There are\n  too many of me to die; we can\n  never agree on a day.")
+                .onGenocide("* I have waited an age for my end.\n* I will not have it from some\n  little murderer."),
+            lankrig("* Good riddance.").then(pose(Ghost::brooding)),
+            close(0).then(leaveForGood(2)),
+        }};
 }
 
 } // namespace

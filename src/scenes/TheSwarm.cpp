@@ -34,19 +34,30 @@ Block falling() {
 }
 
 Block landed() {
-    return {.key = talking<Musklin>(Musklin::landed),
-            .pages = {
-                say("* Oh no.{10} Don't mind the wink, miss,\n  it's nerves. They're coming.\n  They're right behind me ;)"),
-                handOver().then(tell(&Musklin::seeTheSwarm)),
-            }};
+    return {
+        .key = talking<Musklin>(Musklin::landed),
+        .pages = {
+            say("* Oh no.{10} Don't mind the wink, miss,\n  it's nerves. They're coming.\n  They're right behind me ;)"),
+            handOver().then(tell(&Musklin::seeTheSwarm)),
+        }};
 }
 
 Block swarmed() {
     constexpr const char* cries[] = {
-        "* GET THEM OFF ;)",      "* OW OW OW OW ;)",        "* NOT THE EARS ;)",     "* MISS, PLEASE ;)",
-        "* I'M NOT JOKING ;)",    "* IT'S JUST MY FACE ;)",  "* THEY'RE IN MY COAT ;)", "* THAT'S NOT MY COAT ;)",
-        "* I'LL PUT IT BACK ;)",  "* I WAS SO HUNGRY ;)",    "* SO ARE THEY ;)",      "* IT HURTS ;)",
-        "* MOTHER ;)",            "* OH ;)",
+        "* GET THEM OFF ;)",
+        "* OW OW OW OW ;)",
+        "* NOT THE EARS ;)",
+        "* MISS, PLEASE ;)",
+        "* I'M NOT JOKING ;)",
+        "* IT'S JUST MY FACE ;)",
+        "* THEY'RE IN MY COAT ;)",
+        "* THAT'S NOT MY COAT ;)",
+        "* I'LL PUT IT BACK ;)",
+        "* I WAS SO HUNGRY ;)",
+        "* SO ARE THEY ;)",
+        "* IT HURTS ;)",
+        "* MOTHER ;)",
+        "* OH ;)",
     };
     std::vector<Page> pages{say("* No, no,{10} shoo, there's nothing on\n  me, it's all fur ;)").at(Side::bottom)};
     for (const char* cry : cries) pages.push_back(say(cry).then(writhe));

@@ -75,28 +75,30 @@ Block jellopod() {
 }
 
 Block advisingToad() {
-    return {.key = [](Director& d) { return atToad(d, Role::adviser); },
-            .pages = {
-                say("* Ribbit.{12}\n* (Ooh, haven't you got cheeks.)"),
-                say("* (Dearie,{12} I'd leave town before\n  anyone else notices them.)"),
-                say("* (Not that it's nicer{12} further on.\n  The road only gets harder, and\n  some of it is missing.)"),
-                say("* (And mind: no two monsters bite\n  alike. They all have\n  {yellow}different ATK{/}.)"),
-                say("* (So Check them, and often. It's\n  good to know if you've one more\n  hit left in you.)"),
-                say("* Croak."),
-                close(3),
-            }};
+    return {
+        .key = [](Director& d) { return atToad(d, Role::adviser); },
+        .pages = {
+            say("* Ribbit.{12}\n* (Ooh, haven't you got cheeks.)"),
+            say("* (Dearie,{12} I'd leave town before\n  anyone else notices them.)"),
+            say("* (Not that it's nicer{12} further on.\n  The road only gets harder, and\n  some of it is missing.)"),
+            say("* (And mind: no two monsters bite\n  alike. They all have\n  {yellow}different ATK{/}.)"),
+            say("* (So Check them, and often. It's\n  good to know if you've one more\n  hit left in you.)"),
+            say("* Croak."),
+            close(3),
+        }};
 }
 
 Block miserlyToad() {
-    return {.key = [](Director& d) { return atToad(d, Role::miser); },
-            .pages = {
-                say("* Croak.{12}\n* (I've nothing. Don't ask.)"),
-                say("* (Banks fall down. Pillars have\n  already, so I save behind those.{12}\n  Nobody's ever found a coin.)")
-                    .when([] { return !global.secretPillar; },
-                          "* (Someone's had my purse from\n  behind the pillar. Who'd do that?\n  ...Why do you jingle?)"),
-                say("* Ribbit."),
-                close(3),
-            }};
+    return {
+        .key = [](Director& d) { return atToad(d, Role::miser); },
+        .pages = {
+            say("* Croak.{12}\n* (I've nothing. Don't ask.)"),
+            say("* (Banks fall down. Pillars have\n  already, so I save behind those.{12}\n  Nobody's ever found a coin.)")
+                .when([] { return !global.secretPillar; },
+                      "* (Someone's had my purse from\n  behind the pillar. Who'd do that?\n  ...Why do you jingle?)"),
+            say("* Ribbit."),
+            close(3),
+        }};
 }
 
 /// The end of the warden's talk, whether it is the first or a later one.
@@ -111,20 +113,22 @@ std::vector<Page> offerKeyAfter(std::vector<Page> pages) {
 }
 
 Block wardenWarns() {
-    return {.key = atWarden(keyNotOffered),
-            .pages = offerKeyAfter({
-                say("* Croak.{12}\n* (Keep your voice down.)"),
-                say("* (This town has a ghost, and\n  you'd best beware of it.\n  Its name is {yellow}Lankrig{/}.)"),
-                say("* (Years, it plagued us. Reaching\n  in at bedroom windows. Asking\n  people questions.)"),
-                say("* (It lurks up the {darkred}dark alleyway{/},\n  just there on the left.)"),
-                say("* (We all got together once{12} and\n  locked it in the wash-house.\n  Nobody's been clean since.)"),
-                say("* (I keep the key. You can have it,{12}\n  if you're that sort.)"),
-                say("* (But if{12} you die,{12} it's nothing to\n  do with me. I want that\n  understood.)"),
-            })};
+    return {
+        .key = atWarden(keyNotOffered),
+        .pages = offerKeyAfter({
+            say("* Croak.{12}\n* (Keep your voice down.)"),
+            say("* (This town has a ghost, and\n  you'd best beware of it.\n  Its name is {yellow}Lankrig{/}.)"),
+            say("* (Years, it plagued us. Reaching\n  in at bedroom windows. Asking\n  people questions.)"),
+            say("* (It lurks up the {darkred}dark alleyway{/},\n  just there on the left.)"),
+            say("* (We all got together once{12} and\n  locked it in the wash-house.\n  Nobody's been clean since.)"),
+            say("* (I keep the key. You can have it,{12}\n  if you're that sort.)"),
+            say("* (But if{12} you die,{12} it's nothing to\n  do with me. I want that\n  understood.)"),
+        })};
 }
 
 Block wardenAsksAgain() {
-    return {.key = atWarden(keyRefused), .pages = offerKeyAfter({say("* (Back again? Made up your mind\n  about the key?)")})};
+    return {.key = atWarden(keyRefused),
+            .pages = offerKeyAfter({say("* (Back again? Made up your mind\n  about the key?)")})};
 }
 
 Block wardenWishesLuck() {
@@ -186,16 +190,18 @@ Block brivelAfterwards() {
 }
 
 Block bloodPuddle() {
-    return {.key = playerNear("objBloodPuddle", 100),
-            .pages = {say("* Nothing to see here.\n* The bugs made sure of that.").onGenocide("* Thorough."), close(3)}};
+    return {
+        .key = playerNear("objBloodPuddle", 100),
+        .pages = {say("* Nothing to see here.\n* The bugs made sure of that.").onGenocide("* Thorough."), close(3)}};
 }
 
 } // namespace
 
 Script townProps() {
-    return {stall(),      eyvo(),      lumibug(),          jellopod(),         advisingToad(), miserlyToad(),
-            wardenWarns(), wardenAsksAgain(), wardenWishesLuck(), droppedKey(), alleyDoor(), starPoster(), telescope(),
-            brivelGivesPaper(), brivelAfterwards(), bloodPuddle()};
+    return {stall(),       eyvo(),        lumibug(),         jellopod(),         advisingToad(),
+            miserlyToad(), wardenWarns(), wardenAsksAgain(), wardenWishesLuck(), droppedKey(),
+            alleyDoor(),   starPoster(),  telescope(),       brivelGivesPaper(), brivelAfterwards(),
+            bloodPuddle()};
 }
 
 } // namespace corvie::scenes
