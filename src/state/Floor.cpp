@@ -86,14 +86,13 @@ const Instance* Floor::exitAt(Point place) const {
 }
 
 const SteamPad* Floor::padAt(Point place) const {
-    const SteamPad* nearest = nullptr;
     for (const Piece& piece : piecesNear(place)) {
         if (piece.kind != Kind::pad) continue;
-        if (!nearest || distance(place, piece.instance->position()) < distance(place, nearest->position())) {
-            nearest = static_cast<const SteamPad*>(piece.instance);
-        }
+        // Only the nearest pad of all can take her, even where a farther one would reach her feet.
+        const auto* nearest = piece.instance->world().nearest<SteamPad>(place);
+        return Shape(feet_.moved(place)).overlaps(nearest->pull()) ? nearest : nullptr;
     }
-    return nearest && Shape(feet_.moved(place)).overlaps(nearest->pull()) ? nearest : nullptr;
+    return nullptr;
 }
 
 Point Floor::walkingSpeeds(Point from, Point arrows) const {

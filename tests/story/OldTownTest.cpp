@@ -1,0 +1,174 @@
+#include "story/OldTown.h"
+
+#include <gtest/gtest.h>
+
+#include "drive/Fighter.h"
+#include "menus/Inventory.h"
+#include "state/Encounters.h"
+#include "world/common/Spikes.h"
+#include "world/ruins/Bugs.h"
+#include "world/ruins/LankrigOW.h"
+#include "world/ruins/Townsfolk.h"
+
+namespace corvie {
+namespace {
+
+using namespace story;
+
+constexpr Point warden{980, 250};
+
+class OldTown : public testing::Test {
+protected:
+    OldTown() { game.newGame(); }
+
+    void startIn(std::string_view room, Point spawn, int event = 10) {
+        global.event = event;
+        game.enterRoom(room, spawn);
+    }
+
+    bool shutIn() { return game.world.first<objSpikeWall>()->blocked; }
+
+    /// Walks up to the ghost and reads on, until its charge has reached her.
+    void provokeTheGhost() {
+        startIn("rmRRHLankrig", {240, 400});
+        play.walkTo({1440, 368});
+        ASSERT_TRUE(shutIn());
+        ASSERT_FALSE(Walker(game).walkTo({1520, 368}));
+        readOn(game);
+        ASSERT_TRUE(game.waitUntil([&] { return game.world.exists<objToFight>(); }));
+    }
+
+    Harness game;
+    Playthrough play{game, [](Harness& harness) { Fighter(harness).befriend(); }};
+};
+
+class OldTownRoutes : public OldTown, public testing::WithParamInterface<Route> {};
+
+TEST_P(OldTownRoutes, SheGetsFromTheGateToTheViaductsEndAndBackWithNothingReplayed) {
+    global.route = GetParam();
+    if (GetParam() == Route::neutral) play.fight = [](Harness& harness) { Fighter(harness).kill(); };
+    if (global.genocide()) global.area1monsters = 0;
+    startIn("rmRRHDarkRooms2", {560, 160});
+    enterTheTown(play);
+    seeTheLowerTown(play);
+    crossTheSteamWorks(play);
+    walkWithZib(play);
+    EXPECT_EQ(global.event, 12);
+    EXPECT_EQ(global.route, GetParam());
+    EXPECT_TRUE(carries("Weird Paper"));
+    EXPECT_EQ(play.hasRead("keep looking up"), !global.genocide());
+    EXPECT_TRUE(play.hasRead("MOTHER"));
+    EXPECT_TRUE(play.hasRead("my prize"));
+
+    play.transcript.clear();
+    play.goThrough({"rmRRHDownPath", "rmRRHZibTalk", "rmRRHDownPath", "rmRRHWaterfall"});
+    EXPECT_EQ(game.count("objBloodPuddle"), 1);
+    play.goThrough({"rmRRHIlvetPuzzle", "rmRRHBrivel"});
+    EXPECT_EQ(game.count("objBrivelNPC"), 0);
+    play.goThrough({"rmRRHIlvetPuzzle", "rmRRHIlvetKnowledge", "rmRRHTown2", "rmRRHTown", "rmRRHDarkRooms2"});
+    EXPECT_EQ(play.transcript, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, OldTownRoutes, testing::Values(Route::pacifist, Route::neutral, Route::genocide));
+
+TEST_F(OldTown, TheWardenKeepsTheKeyUntilSheWantsItAndHasRoom) {
+    startIn("rmRRHTown2", {80, 320});
+    play.use("objAlleyDoor");
+    EXPECT_TRUE(play.hasRead("It's locked."));
+    play.use("objPondrelNPC", {Answer::right}, warden);
+    EXPECT_EQ(global.pondrelState, keyRefused);
+
+    global.item.fill("Chocolate");
+    play.use("objPondrelNPC", {Answer::left}, warden);
+    EXPECT_TRUE(play.hasRead("Your inventory is full."));
+    EXPECT_EQ(global.pondrelState, keyRefused);
+
+    removeItem(global.item, 0);
+    play.use("objPondrelNPC", {Answer::left}, warden);
+    play.use("objPondrelNPC", {}, warden);
+    EXPECT_TRUE(play.hasRead("Good luck."));
+    play.use("objAlleyDoor");
+    play.goThrough({"rmRRHLankrig", "rmRRHAlleyway", "rmRRHTown2"});
+}
+
+TEST_F(OldTown, OnGenocideTheKeyLiesThereUntilItIsTaken) {
+    global.route = Route::genocide;
+    global.pondrelState = keyRefused;
+    global.item.fill("Chocolate");
+    startIn("rmRRHTown2", {1160, 320});
+    play.use("objPondrelNPC");
+    play.goThrough({"rmRRHIlvetKnowledge", "rmRRHTown2"});
+    ASSERT_EQ(game.count("objPondrelNPC"), 1);
+
+    removeItem(global.item, 0);
+    play.use("objPondrelNPC");
+    EXPECT_TRUE(carries("Alley Key"));
+    EXPECT_EQ(game.count("objPondrelNPC"), 0);
+    play.goThrough({"rmRRHIlvetKnowledge", "rmRRHTown2"});
+    EXPECT_EQ(game.count("objPondrelNPC"), 0);
+}
+
+TEST_F(OldTown, BrivelHoldsOnToThePaperWhileHerPocketsAreFull) {
+    global.item.fill("Chocolate");
+    startIn("rmRRHBrivel", {320, 400});
+    play.use("objBrivelNPC");
+    EXPECT_FALSE(global.brivelState);
+
+    removeItem(global.item, 0);
+    play.use("objBrivelNPC");
+    play.use("objBrivelNPC");
+    EXPECT_TRUE(carries("Weird Paper"));
+    EXPECT_TRUE(play.hasRead("Because I don't."));
+}
+
+TEST_F(OldTown, TheSwarmLeavesAPuddleAndGivesBackTheMusic) {
+    game.world.audio().loop("musForgottenPalace");
+    startIn("rmRRHWaterfall", {80, 360});
+    EXPECT_EQ(game.count("objBloodPuddle"), 0);
+    bool hushed = false;
+    game.afterFrame = [&] { hushed |= game.world.audio().paused("musForgottenPalace"); };
+    play.walkTo({380, 360});
+    game.afterFrame = {};
+    EXPECT_TRUE(hushed);
+    EXPECT_FALSE(game.world.audio().paused("musForgottenPalace"));
+    EXPECT_EQ(game.count("objNewBug"), 60);
+
+    play.transcript.clear();
+    play.use("objBloodPuddle");
+    EXPECT_TRUE(play.transcript.starts_with("* Nothing to see here."));
+    EXPECT_FALSE(play.hasRead(";)"));
+}
+
+TEST_F(OldTown, BugsKeepAwayFromHer) {
+    game.enterTestRoom({320, 240});
+    const Instance& bug = game.world.make<objBug>({340, 260});
+    game.wait(15);
+    EXPECT_GT(distance(bug.position(), game.player().position()), 60);
+}
+
+TEST_F(OldTown, TheGhostShutsHerInAndItsChargeStartsItsBattle) {
+    for (const Route route : {Route::pacifist, Route::genocide}) {
+        global.route = route;
+        provokeTheGhost();
+        EXPECT_EQ(global.enemyIndex, 6);
+        EXPECT_EQ(game.count("objCorvieRunaway"), global.genocide() ? 0 : 1);
+    }
+}
+
+TEST_F(OldTown, SparedOrBeatenTheGhostLetsHerOutAndIsGoneForGood) {
+    for (const auto& [outcome, state] : {std::pair{objLankrigOW::spared, 1}, {objLankrigOW::beaten, 2}}) {
+        global.lankrigState = 0;
+        provokeTheGhost();
+        game.world.deactivateAll<objToFight>();
+        game.world.first<objLankrigOW>()->endBattle(outcome);
+        play.sitThrough();
+        EXPECT_EQ(global.lankrigState, state);
+        EXPECT_EQ(game.player().alpha, 1);
+        EXPECT_FALSE(game.player().alping);
+        play.goThrough({"rmRRHAlleyway", "rmRRHLankrig"});
+        EXPECT_EQ(game.count("objLankrigOW"), 0);
+    }
+}
+
+} // namespace
+} // namespace corvie
