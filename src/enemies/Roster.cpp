@@ -7,6 +7,13 @@ EnemyTable registerEnemies(ObjectTypes& types) {
     addNobody(types, table);
     addDummy(types, table);
     addPondrel(types, table);
+    addLumibug(types, table);
+    addEyvo(types, table);
+    addJellopod(types, table);
+    addCrevik(types, table);
+    addPellu(types, table);
+    addGlaciowing(types, table);
+    addHoundel(types, table);
     return table;
 }
 

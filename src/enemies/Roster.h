@@ -12,5 +12,12 @@ EnemyTable registerEnemies(ObjectTypes& types);
 void addNobody(ObjectTypes& types, EnemyTable& table);
 void addDummy(ObjectTypes& types, EnemyTable& table);
 void addPondrel(ObjectTypes& types, EnemyTable& table);
+void addLumibug(ObjectTypes& types, EnemyTable& table);
+void addEyvo(ObjectTypes& types, EnemyTable& table);
+void addJellopod(ObjectTypes& types, EnemyTable& table);
+void addCrevik(ObjectTypes& types, EnemyTable& table);
+void addPellu(ObjectTypes& types, EnemyTable& table);
+void addGlaciowing(ObjectTypes& types, EnemyTable& table);
+void addHoundel(ObjectTypes& types, EnemyTable& table);
 
 } // namespace corvie

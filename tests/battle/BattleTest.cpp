@@ -1,37 +1,151 @@
 #include <gtest/gtest.h>
 
+#include "battle/BattleBox.h"
+#include "battle/Bullet.h"
+#include "battle/PlayerAttack.h"
+#include "battle/Soul.h"
+#include "state/SaveFile.h"
 #include "support/Arena.h"
 
 namespace corvie {
 namespace {
 
+constexpr int dummy = -2;
 constexpr int pondrel = 1;
 
-class BattleTest : public testing::Test, public Arena {};
+class BattleTest : public testing::Test, public Arena {
+protected:
+    void startEnemyTurn() {
+        fight()->narrate("");
+        while (fight()->gact != BattleState::fightBack) game.press(Key::Z);
+        game.wait(1);
+    }
+};
 
-TEST_F(BattleTest, AKillPaysCountsAndEndsThePacifistRoute) {
-    global.expp = 9;
+TEST_F(BattleTest, AKillThatReachesTheThresholdRaisesOneLevelAndGivesControlBack) {
+    global.expp = 500;
     meet(pondrel);
     fighter.kill();
+    EXPECT_NE(fighter.transcript.find("* Your LOVE increased."), std::string::npos);
     EXPECT_EQ(global.lv, 2);
-    EXPECT_GE(global.g, 20);
-    EXPECT_EQ(global.kills, 1);
-    EXPECT_EQ(global.area1monsters, 14);
-    EXPECT_EQ(global.route, Route::neutral);
     EXPECT_TRUE(game.player().canMove);
 }
 
-TEST_F(BattleTest, SparingPaysOnlyGoldAndFleeingNothing) {
-    meet(pondrel);
-    fighter.flee();
-    EXPECT_EQ(fight(), nullptr);
-    EXPECT_EQ(global.g, 0);
+TEST_F(BattleTest, DamageFollowsTheTimingAndALineThatRunsOffMisses) {
+    // The line starts 330 px from the middle and moves 14 px a frame; the enemy's defence is 2.
+    const std::pair<int, int> cases[] = {{2, 9}, {12, 11}, {20, 13}, {23, 14}, {60, 0}};
+    for (const auto& [frames, damage] : cases) {
+        meet(pondrel);
+        game.press(Key::Z);
+        game.wait(5);
+        game.press(Key::Z);
+        ASSERT_TRUE(game.waitUntil([&] { return game.world.exists<objLineDo>(); }));
+        const Key key = game.world.first<objLineDo>()->key();
+        game.press(key == Key::C ? Key::X : Key::C); // the wrong key does nothing
+        game.wait(frames - 2);
+        game.press(key);
+        ASSERT_TRUE(game.waitUntil([&] { return fight()->gact == BattleState::talkBack; }));
+        EXPECT_EQ(20 - fight()->monsterHp, damage) << frames;
+    }
+}
 
+TEST_F(BattleTest, FoodIsEatenAndEverythingElseKept) {
+    global.item[1] = "Alley Key";
+    global.item[2] = "Toy Knife";
+    global.hp = 5;
+    meet(dummy);
+    for (const int slot : {2, 1, 0}) fighter.useItem(slot);
+    EXPECT_EQ(global.hp, 16);
+    EXPECT_EQ(global.weapon, "Stick");
+    EXPECT_EQ(global.item[0], "Alley Key");
+    EXPECT_EQ(global.item[1], "Toy Knife");
+}
+
+TEST_F(BattleTest, ColouredBulletsHurtOnlyAStillOrAMovingSoulAndThenNotForASecond) {
+    game.world.types().add<Bullet>("wall");
+    const std::tuple<Colour, bool, int> cases[] = {{colours::white, false, 2},
+                                                   {colours::orange, false, 2},
+                                                   {colours::orange, true, 0},
+                                                   {colours::cyan, false, 0},
+                                                   {colours::cyan, true, 2}};
+    for (const auto& [colour, moving, hits] : cases) {
+        global.hp = 20;
+        meet(dummy);
+        startEnemyTurn();
+        fight()->atkM = 13;
+        const auto wiggle = [&](int frame) {
+            game.holdFor(!moving ? Key::Space : frame % 2 ? Key::Left : Key::Right, 1);
+        };
+        wiggle(1);
+        game.world.make({.type = "wall", .area = Box{0, 0, 640, 480}}).blend = colour;
+        for (int frame = 0; frame < 35; ++frame) wiggle(frame);
+        EXPECT_EQ(20 - global.hp, 3 * hits);
+    }
+}
+
+TEST_F(BattleTest, NoKindOfSoulLeavesTheBox) {
+    using enum SoulMode;
+    const std::pair<SoulColour, SoulMode> kinds[] = {{SoulColour::red, free},
+                                                     {SoulColour::orange, free},
+                                                     {SoulColour::orange, heavy},
+                                                     {SoulColour::orange, ring},
+                                                     {SoulColour::jumping, free}};
+    for (const auto& [colour, mode] : kinds) {
+        meet(dummy);
+        startEnemyTurn();
+        fight()->endTurn(1000);
+        const Handle<objSoul> soul = *game.world.first<objSoul>();
+        soul->color = colour;
+        soul->mode = mode;
+        soul->y -= 50;
+        double travelled = 0;
+        for (int move = 0; move < 60; ++move) {
+            const Point before = soul->position();
+            soul->pdir = static_cast<Pull>(move / 15);
+            game.holdFor(game.world.chance().pick({Key::Left, Key::Right, Key::Up, Key::Down}), 12);
+            ASSERT_TRUE(soul && fight()->box().inside().contains(soul->position()));
+            travelled += distance(before, soul->position());
+        }
+        EXPECT_GT(travelled, 500);
+    }
+}
+
+TEST_F(BattleTest, ASpellNeedsItsTpAndDefenceKeepsHerWholeForTwoTurns) {
+    global.MAGIC = true;
     meet(pondrel);
-    fighter.befriend();
-    EXPECT_GE(global.g, 20);
-    EXPECT_EQ(global.expp, 0);
-    EXPECT_EQ(global.route, Route::pacifist);
+    fighter.dodges = false;
+    for (const Key key : {Key::Right, Key::Right, Key::Z, Key::Z, Key::Up, Key::Z}) {
+        game.press(key);
+        game.wait(5);
+    }
+    EXPECT_EQ(fight()->gact, BattleState::spell2);
+    fight()->magic.gain(50);
+    game.press(Key::Z);
+    fighter.awaitTurn();
+    fighter.act(0);
+    EXPECT_EQ(global.hp, 20);
+    EXPECT_FALSE(fight()->magic.active(Spell::defence));
+}
+
+TEST_F(BattleTest, ADefeatReloadsTheSave) {
+    game.newGame();
+    global.event = 10;
+    global.g = 7;
+    game.enterRoom("rmRRHSavePoint2", {80, 320});
+    ASSERT_TRUE(writeSaveFile(game.world, SaveKeys::save));
+    global.g = 99;
+    global.hp = 1;
+    meet(3);
+    fighter.dodges = false;
+    fighter.act(0);
+    ASSERT_EQ(game.count("objSoulDie"), 1);
+    for (int presses = 0; presses < 1000 && !game.world.inRoom("rmRRHSavePoint2"); ++presses) game.press(Key::Z);
+    game.wait(15);
+    EXPECT_TRUE(game.player().canMove);
+    EXPECT_EQ(global.g, 7);
+    EXPECT_EQ(global.hp, 20);
+    EXPECT_EQ(game.count("objQuitting"), 1);
+    EXPECT_FALSE(game.world.audio().playing("musDetermination"));
 }
 
 TEST_F(BattleTest, TheLastKillOfTheAreaTurnsTheRouteAndThenNobodyComes) {

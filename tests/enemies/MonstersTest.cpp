@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "battle/Bullet.h"
+#include "battle/SpeechBubble.h"
+#include "support/Arena.h"
+
+namespace corvie {
+namespace {
+
+struct Monster {
+    const char* name;
+    int index;
+    int area;
+    int leastGold;
+    int leastExp;
+    std::size_t attacks = 1;
+
+    friend std::ostream& operator<<(std::ostream& out, const Monster& monster) { return out << monster.name; }
+};
+
+constexpr Monster monsters[] = {
+    {"Pondrel", 1, 1, 20, 2, 3}, {"Lumibug", 2, 1, 15, 2, 2}, {"Eyvo", 3, 1, 20, 2},       {"Jellopod", 4, 1, 5, 1},
+    {"Crevik", 5, 1, 20, 2},     {"Pellu", 8, 2, 30, 5},      {"Glaciowing", 9, 2, 30, 5}, {"Houndel", 10, 2, 30, 15},
+};
+
+class Monsters : public testing::TestWithParam<Monster>, public Arena {
+protected:
+    Monsters() {
+        global.borvalAlive = false;
+        game.afterFrame = [this] {
+            hpLost += global.hpMax - global.hp;
+            global.hp = global.hpMax;
+        };
+    }
+
+    void meet() { Arena::meet(monster.index, monster.area); }
+
+    const Monster& monster = GetParam();
+    int hpLost = 0;
+};
+
+TEST_P(Monsters, CanBeFledFromSparedAndKilled) {
+    const bool guard = monster.index == 10;
+    meet();
+    ASSERT_EQ(fight()->row().fleeable, !guard);
+    if (!guard) {
+        fighter.flee();
+        EXPECT_EQ(fight(), nullptr);
+        meet();
+    }
+
+    fighter.befriend();
+    EXPECT_GE(global.g, monster.leastGold);
+    EXPECT_EQ(global.expp, 0);
+    EXPECT_EQ(global.route, Route::pacifist);
+
+    meet();
+    fighter.kill();
+    EXPECT_GE(global.expp, monster.leastExp);
+    EXPECT_EQ(global.kills, 1);
+    EXPECT_EQ(global.route, Route::neutral);
+    EXPECT_EQ(global.houndelAlive, !guard);
+    EXPECT_EQ(15 - global.area1monsters, monster.area == 1 ? 1 : 0);
+    EXPECT_EQ(13 - global.area2monsters, monster.area == 2 && !guard ? 1 : 0);
+}
+
+TEST_P(Monsters, EachAttackHurtsASoulThatIdlesAndCanBeDodged) {
+    meet();
+    std::map<std::string, std::set<bool>> hurtBy; // by the attack's first object
+    std::string attack;
+    game.afterFrame = [&, heal = game.afterFrame] {
+        heal();
+        const auto* first = game.world.first<AttackObject>();
+        if (attack.empty() && first) attack = first->typeName();
+    };
+    for (int turn = 0; turn < 40; ++turn) {
+        fighter.dodges = turn % 2 == 0;
+        attack.clear();
+        hpLost = 0;
+        fighter.act(0);
+        if (fighter.dodges == (hpLost == 0)) hurtBy[attack].insert(hpLost > 0);
+    }
+    EXPECT_EQ(hurtBy.size(), monster.attacks);
+    for (const auto& [name, outcomes] : hurtBy) {
+        EXPECT_TRUE(outcomes.contains(false)) << name << " was never dodged";
+        // The moths rise on either side of a soul that keeps still.
+        EXPECT_TRUE(outcomes.contains(true) || name == "objLumibugAttack") << name << " never hurt";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, Monsters, testing::ValuesIn(monsters), testing::PrintToStringParamName());
+
+TEST(Houndel, ASniffCountsOnlyAfterTwoRolls) {
+    Arena arena;
+    arena.game.afterFrame = [] { global.hp = global.hpMax; };
+    arena.meet(10, 2);
+    for (const int act : {2, 1, 2, 1}) arena.fighter.act(act);
+    EXPECT_FALSE(arena.fight()->spareable);
+    arena.fighter.act(2);
+    EXPECT_TRUE(arena.fight()->spareable);
+}
+
+void expectFit(const Font& font, const Lines& lines, double width, int rows) {
+    for (const std::string& line : lines) {
+        const std::string text = plainText(line);
+        EXPECT_LE(font.width(text), width) << text;
+        EXPECT_LT(std::ranges::count(text, '\n'), rows) << text;
+    }
+}
+
+TEST(Enemies, EveryLineFitsItsBoxOrBubble) {
+    Harness game;
+    const Font& boxFont = game.assets.font("fntFixedsys");
+    for (const Route route : {Route::pacifist, Route::neutral, Route::genocide}) {
+        global.route = route;
+        for (const auto& [index, make] : game.world.provided<EnemyTable>().enemies) {
+            const EnemyRow row = make()->row();
+            Lines narration{row.intro, row.check};
+            Lines speech;
+            for (const Act& act : row.acts) {
+                for (const ActStage& stage : act) {
+                    narration.insert(narration.end(), {stage.text, stage.check});
+                    speech.push_back(stage.speech);
+                    expectFit(boxFont, {stage.label}, 290, 1);
+                }
+            }
+            for (const Lines& lines : {narration, row.regular, row.scared, row.scriptNarration}) {
+                expectFit(boxFont, lines, 595, 3);
+            }
+            if (row.bubble == Bubble::none) continue;
+            const Point room = roomIn(row.bubble);
+            for (const Lines& lines : {speech, row.speech, row.hurt, row.scriptSpeech}) {
+                expectFit(game.assets.font(row.font), lines, room.x, static_cast<int>(room.y / speechLineSpacing));
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace corvie
