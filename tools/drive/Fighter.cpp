@@ -12,8 +12,17 @@ namespace corvie {
 namespace {
 
 constexpr int patience = 20000; ///< frames
-constexpr int turnLimit = 200;
+constexpr int turnLimit = 60;
 constexpr int lowHp = 8;
+
+/// The act that leads to sparing, or the first one while that does not count yet.
+int kindestAct(const objFight& fight) {
+    const auto& acts = fight.row().acts;
+    for (int number = 1; number <= std::ssize(acts); ++number) {
+        if (std::ranges::any_of(acts[number - 1], &ActStage::spareable) && fight.enemy().counts(number)) return number;
+    }
+    return 1;
+}
 
 } // namespace
 
@@ -120,20 +129,13 @@ void Fighter::kill() {
 }
 
 void Fighter::befriend() {
-    int number = 1;
     for (int turn = 0; awaitTurn(); ++turn) {
         const objFight& fight = *battle();
         if (turn > turnLimit) throw Fault(fight.row().name + " cannot be won over");
         if (fight.spareable) {
             spare();
         } else if (!eatIfBelow(lowHp)) {
-            // The act that has a sparing stage; failing that, each in turn.
-            const auto& acts = fight.row().acts;
-            const auto kind = std::ranges::find_if(
-                acts, [](const Act& stages) { return std::ranges::any_of(stages, &ActStage::spareable); });
-            number =
-                kind != acts.end() ? static_cast<int>(kind - acts.begin()) : number % static_cast<int>(acts.size());
-            act(++number);
+            act(kindestAct(fight));
         }
     }
 }
