@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "drive/Fighter.h"
 #include "runtime/Fault.h"
 #include "state/HandOvers.h"
 #include "story/Desert.h"
@@ -7,6 +8,13 @@
 
 namespace corvie::story {
 namespace {
+
+void befriend(Harness& game) {
+    Fighter(game).befriend();
+}
+void kill(Harness& game) {
+    Fighter(game).kill();
+}
 
 class DesertStory : public testing::Test {
 protected:
@@ -21,7 +29,7 @@ protected:
     }
 
     Harness game;
-    Playthrough play{game, [](Harness&) { throw Fault("nobody should attack her here"); }};
+    Playthrough play{game, befriend};
 };
 
 TEST_F(DesertStory, EveryWayThroughTheAmbushEndsWithBothBrothersMetAndNoHarmDone) {
@@ -66,6 +74,52 @@ TEST_F(DesertStory, TheQuizsLastQuestionHasNoFatalAnswer) {
         EXPECT_EQ(play.hasRead("Everybody says tacos"), dish == Answer::right);
         EXPECT_EQ(global.event, 33);
         EXPECT_FALSE(game.world.audio().paused("musExcessOfToxicity"));
+    }
+}
+
+TEST_F(DesertStory, AWrongAnswerToEitherOtherQuestionIsTheEndOfHer) {
+    for (const std::vector<Answer>& answers : {std::vector{Answer::left}, {Answer::right, Answer::right}}) {
+        begin("rmDSavePoint", 27);
+        EXPECT_THROW(sitTheQuiz(play, answers), Fault);
+        EXPECT_TRUE(play.hasRead("W  R  O  N  G"));
+        EXPECT_TRUE(game.world.exists(game.world.provided<HandOvers>().gameOver));
+    }
+}
+
+TEST_F(DesertStory, EachRouteCrossesTheDesertAndWalkingBackReplaysNothing) {
+    struct Case {
+        Route route;
+        Playthrough::Tactics tactics;
+        std::string quizEnding;
+        std::string atTheStand;
+    };
+    const Case cases[] = {
+        {Route::pacifist, befriend, "Splendid", "being a rug"},
+        {Route::neutral, kill, "Splendid", "say sorry"},
+        {Route::genocide, kill, "postponement", "Quiet, at last"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.atTheStand);
+        begin("rmDIntro", 19, test.route, {120, 240});
+        play.fight = test.tactics;
+        meetTheBrothers(play, doNotHug);
+        visitTheCliffside(play);
+        sitTheQuiz(play);
+        passTheGuard(play);
+        visitTheSandman(play);
+        crossTheGeysers(play);
+        solveTheMaze(play);
+        EXPECT_EQ(global.event, 40);
+        EXPECT_EQ(global.sandmanLevel, 2);
+        EXPECT_TRUE(play.hasRead(test.quizEnding));
+        EXPECT_EQ(play.hasRead("GO, THEN"), test.route == Route::pacifist);
+
+        play.transcript.clear();
+        play.goThrough({"rmDGeyserRoom1", "rmDThreeWays", "rmDHoundel", "rmDSecondMeet", "rmDSavePoint", "rmDHallway",
+                        "rmDIntro", "rmDHallway", "rmDSavePoint", "rmDSecondMeet", "rmDHoundel"});
+        EXPECT_EQ(play.transcript, "");
+        play.use("objDogstand");
+        EXPECT_TRUE(play.hasRead(test.atTheStand)) << play.transcript;
     }
 }
 
