@@ -127,6 +127,77 @@ TEST_F(BattleTest, ASpellNeedsItsTpAndDefenceKeepsHerWholeForTwoTurns) {
     EXPECT_FALSE(fight()->magic.active(Spell::defence));
 }
 
+TEST_F(BattleTest, TheButtonsGoRoundAndOnePressNeverActsTwice) {
+    global.item[0] = noItem;
+    meet(pondrel);
+    const std::pair<Key, Command> moves[] = {{Key::Left, Command::mercy}, {Key::Left, Command::item},
+                                             {Key::Z, Command::item},     {Key::Left, Command::act},
+                                             {Key::Right, Command::item}, {Key::Right, Command::mercy},
+                                             {Key::Right, Command::fight}};
+    for (const auto& [key, button] : moves) {
+        game.press(key);
+        EXPECT_EQ(fight()->gpos, button);
+    }
+    game.press(Key::Z);
+    game.press(Key::Z);
+    EXPECT_EQ(fight()->gact, BattleState::fight1);
+}
+
+TEST_F(BattleTest, AnEnemyYieldsOnlyOnceATurnEndsWithItBelowEightHp) {
+    for (const int hp : {8, 7}) {
+        meet(dummy);
+        fight()->monsterHp = hp;
+        game.wait(1);
+        EXPECT_FALSE(fight()->spareable);
+        fighter.act(0);
+        EXPECT_EQ(fight()->spareable, hp == 7);
+    }
+}
+
+TEST_F(BattleTest, ZibBitesOnlyOnTheGenocideRoutePastTheFirstArea) {
+    constexpr int guard = 10;
+    global.route = Route::genocide;
+    meet(pondrel);
+    fighter.strike();
+    EXPECT_EQ(global.dmgshow, 14);
+    meet(guard, 2);
+    fighter.strike();
+    EXPECT_EQ(50 - fight()->monsterHp, 16 + 15);
+}
+
+TEST_F(BattleTest, PoisonTakesFiveHpButNeverTheLast) {
+    for (const auto& [before, after] : {std::pair{20, 15}, {3, 1}}) {
+        global.hp = before;
+        meet(dummy);
+        fight()->poison();
+        game.wait(150);
+        EXPECT_EQ(global.hp, after);
+        EXPECT_FALSE(fight()->poisoned());
+    }
+}
+
+TEST_F(BattleTest, ASoulSqueezedIntoACornerIsReplacedOnce) {
+    meet(dummy);
+    startEnemyTurn();
+    const Point corner = fight()->box().position() + Point{fight()->box().x1, 65};
+    game.world.first<objSoul>()->moveTo(corner);
+    game.wait(1);
+    ASSERT_EQ(game.count("objSoul"), 1);
+    EXPECT_EQ(game.count("objSoulMask"), 1);
+    EXPECT_LT(game.world.first<objSoul>()->x, corner.x);
+    EXPECT_LT(game.world.first<objSoul>()->y, corner.y);
+}
+
+TEST_F(BattleTest, GrazingAFlyEarnsTpWithFiveButtons) {
+    global.MAGIC = true;
+    meet(dummy);
+    startEnemyTurn();
+    game.world.make("objFly", {}).moveTo(fight()->soulPosition() + Point{20, 0});
+    game.wait(6);
+    EXPECT_EQ(fight()->magic.tp(), 2);
+    EXPECT_EQ(global.hp, 20);
+}
+
 TEST_F(BattleTest, ADefeatReloadsTheSave) {
     game.newGame();
     global.event = 10;
