@@ -51,7 +51,7 @@ void objBorval::takePlace() {
         solid = false;
     } else if (world().inRoom("rmRRHBMBorval")) {
         audio().stop("musMinorPanic");
-        if (global.genocide()) talk = -1;
+        if (global.genocide()) talk = askingWhy;
         if (global.event == 16) global.event = 17;
     }
 }
@@ -69,6 +69,13 @@ void objBorval::onTimer(int timer) {
         case turnEast: walk(Facing::right, {6, 0}); break;
         case speak: openDirector(); break;
         case listenAgain: canDo = true; break;
+        case strike: strikeHer(); break;
+        case standBack:
+            stop();
+            talk = parting;
+            setTimer(speak, 60);
+            break;
+        case goHome: startForHome(); break;
         default: break;
     }
 }
@@ -77,6 +84,7 @@ void objBorval::step() {
     showWalk();
     if (below(alpha, 0)) return destroy();
     if (const objMainChar* heroine = player()) watch(*heroine);
+    if (passion) rage();
 }
 
 void objBorval::watch(const objMainChar& heroine) {
@@ -93,6 +101,8 @@ void objBorval::watch(const objMainChar& heroine) {
         freezeAndTalk();
     } else if (world().inRoom("rmRRHBorvalHome")) {
         if (canDo && global.event == 12 && heroine.y < y + 200) freezeAndTalk();
+    } else {
+        watchBasement(heroine);
     }
 }
 

@@ -8,7 +8,20 @@ namespace corvie {
 /// story has reached, speaks when she crosses his line there, and fades out when his walk meets an exit.
 class objBorval final : public WalkingActor {
 public:
-    enum Timer { fade, waitForHer, turnEast, speak, listenAgain };
+    enum Timer { fade, waitForHer, turnEast, speak, listenAgain, strike, standBack, goHome };
+    /// His `talk` in the last room of the basement.
+    enum Talk {
+        defied = -12,
+        offeredMercy = -11,
+        unanswered = -10,
+        askingWhy = -1,
+        forbidding = 0,
+        weeping = 1,
+        parting = 2
+    };
+
+    /// He breaks a soul jar, swallows the soul, and works himself up to the battle.
+    bool passion = false;
 
     objBorval() : WalkingActor("sprBorval") {}
 
@@ -24,6 +37,15 @@ private:
     void watchPuzzleHall(const objMainChar& heroine);
     void watchPracticeYard(const objMainChar& heroine);
     void leadOnNorth(int nextEvent);
+
+    // BorvalBasement.cpp
+    void watchBasement(const objMainChar& heroine);
+    void strikeHer();
+    void startForHome();
+    void leaveForGood();
+    void rage();
+
+    int passtimer_ = 0;
 };
 
 } // namespace corvie

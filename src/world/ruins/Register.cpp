@@ -11,6 +11,7 @@
 #include "world/ruins/Decorations.h"
 #include "world/ruins/DummyOW.h"
 #include "world/ruins/FirstMeeting.h"
+#include "world/ruins/KingsHouse.h"
 #include "world/ruins/OldTown.h"
 #include "world/ruins/Opening.h"
 #include "world/ruins/SkidAndPump.h"
@@ -100,6 +101,7 @@ void registerRuins(ObjectTypes& types) {
     registerPuzzles(types);
     registerDecorations(types);
     registerOldTown(types);
+    registerKingsHouse(types);
 }
 
 } // namespace corvie

@@ -1,0 +1,89 @@
+// Zib shows her the way through the basement, and at the last gate tells her what it thinks of her.
+
+#include "dialogue/Vocabulary.h"
+#include "scenes/Scenes.h"
+#include "world/ruins/Pursuit.h"
+
+namespace corvie::scenes {
+namespace {
+
+Condition atTheLastGate(Route route) {
+    return [=](Director& d) { return d.world().inRoom("rmRRHLast") && global.event == 18 && global.route == route; };
+}
+
+Page joinsHer(int frames) {
+    return close(frames).then(setEvent(19)).then(create("objShowNewTopic"));
+}
+
+Page trueFace(Text words) {
+    return zib(9, std::move(words)).inTone(Tone::second);
+}
+
+Block inTheHallway() {
+    return {.key = [](Director& d) { return d.world().inRoom("rmRRHBMHallway") && global.event == 15; },
+            .pages = {
+                zib(1, "* There you are!\n* And still raw!").popIn(),
+                zib(2, "* I'd begun to think you'd\n  rather stay up there and\n  be a nice stew."),
+                zib(0, "* I know the way out of this\n  basement. I've watched\n  people nearly find it."),
+                zib(1, "* Follow me!"),
+                close(4).then(setEvent(16)).then(tell(&objZibBasement::runAhead)),
+            }};
+}
+
+Block cleanHands() {
+    return {.key = atTheLastGate(Route::pacifist),
+            .pages = {
+                zib(0, "* Well, look at you!"),
+                zib(2, "* The whole Re-ruined Home,\n  end to end, on those\n  little legs."),
+                zib(1, "* And you didn't kill anyone!\n* Not even by accident!"),
+                zib(1, "* I'm so proud, I've burst\n  a stitch."),
+                zib(0, "* It's very rare, you know."),
+                zib(0, "* Most humans can't get past\n  a frog without hitting it\n  with something."),
+                zib(0, "* You must have a big,\n  strong, juicy heart."),
+                zib(2, "* Now then, partner.{12}\n* Shall we?"),
+                joinsHer(4),
+            }};
+}
+
+Block aFewVictims() {
+    return {.key = atTheLastGate(Route::neutral),
+            .pages = {
+                zib(0, "* Well, look at you!"),
+                zib(2, "* The whole Re-ruined Home,\n  end to end, on those\n  little legs."),
+                zib(0, "* Shame about the ones you\n  left lying around."),
+                zib(2, "* Oh, don't droop.{12} One, two,\n  who's counting?\n* Besides me."),
+                zib(1, "* They were only bones\n  and leather!"),
+                zib(0, "* Never fuss over a dead\n  monster. It's the first\n  day it isn't hungry."),
+                zib(1, "* They'd all have dropped\n  by spring anyway!"),
+                zib(2, "* Now then, partner.{12}\n* Shall we?"),
+                joinsHer(4),
+            }};
+}
+
+Block nobodyLeft() {
+    return {.key = atTheLastGate(Route::genocide),
+            .pages = {
+                zib(0, "* Wow."),
+                zib(2, "* Can I be honest?\n* I don't often."),
+                zib(0, "* You murdered every single\n  one of them."),
+                trueFace("* How does it feel?"),
+                trueFace("* All that strength, in such\n  a small parcel."),
+                trueFace("* To walk into a room, and\n  have it be empty."),
+                trueFace("* One swing, and someone\n  never was."),
+                trueFace("* That is what it is for,\n  your {red}determination{/}."),
+                trueFace("* Hee. Hee hee hee."),
+                trueFace("* Don't look at me like that.{12}\n* I never minded a massacre."),
+                trueFace("* From now on,{12} I'll point out\n  the soft ones, and you\n  tread on them."),
+                trueFace("* You and me, all the way\n  down the road..."),
+                trueFace("* ...until everybody sees\n  what we could really be."),
+                joinsHer(120).then(playSound("sndZibbieLaugh")),
+            }};
+}
+
+} // namespace
+
+Script zibsVerdict() {
+    return {inTheHallway(), cleanHands(), aFewVictims(), nobodyLeft()};
+}
+
+} // namespace corvie::scenes
