@@ -12,16 +12,18 @@ constexpr Script (*stretches[])() = {
     // The props and bystanders of the Re-ruined Home.
     scenes::ruinsProps, scenes::townProps, scenes::theSwarm,
     // The props of the king's house.
+    scenes::houseProps,
     // What stands about in the desert.
     scenes::desertProps,
     // The props, bystanders and shopkeepers of Karnox.
     // Zib bites, and the king comes to the rescue.
     scenes::meetingZib,
     // The king leads her through the ruins and into his house.
-    scenes::kingsGuidance,
+    scenes::kingsGuidance, scenes::kingsWelcome,
     // The basement maze and the king's room.
+    scenes::kingsBasement,
     // Zib's walk, the basement hallway and the last room of the ruins.
-    scenes::zibsWalk,
+    scenes::zibsWalk, scenes::zibsVerdict,
     // The ghost in the alley.
     scenes::lankrigsAlley,
     // Gorlath, from the dark hallway to his tip at the crossroads.

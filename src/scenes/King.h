@@ -11,6 +11,15 @@ inline Page king(int expression, Text words) {
     return borval(expression, std::move(words)).slow(2);
 }
 
+/// The king, if this is that room and he is in it.
+inline const objBorval* kingIn(Director& d, std::string_view room) {
+    return d.world().inRoom(room) ? d.world().first<objBorval>() : nullptr;
+}
+
+inline Condition kingAt(std::string_view room, int event) {
+    return [=](Director& d) { return kingIn(d, room) && global.event == event; };
+}
+
 inline Effect kingWalks(Facing facing, Point velocity) {
     return [=](Director& d) { d.each<objBorval>([=](auto& him) { him.walk(facing, velocity); }); };
 }

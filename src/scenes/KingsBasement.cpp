@@ -63,7 +63,7 @@ Block theMaze() {
                 grim("* Run, then.{15} The others ran.{15}\n* It all comes to the same table.")
                     .shaking()
                     .then([](Director& d) { setSpikeWalls(d.world(), true); }),
-                grim("* You have very little left\n  to do, child."),
+                grim("* You have very little left\n  to do, child.").shaking(),
                 borval("* I laid every brick of this place.\n* You will not find the end of it.").slow(2).shaking(),
                 zib(1, "* Ooh, a maze! Who keeps a\n  maze under the kitchen?"),
                 zib(2, "* Don't fret.{12} Heaps of humans\n  got out of here.\n* Heaps, and small bundles."),
@@ -77,54 +77,57 @@ Block theMaze() {
 }
 
 Block theLastWarning() {
-    return {.key = facingHim(objBorval::forbidding),
-            .pages = {
-                grim("* So.{15} You found the end of it.{15}\n* You are the first."),
-                grim("* You think that I am the worst\n  thing down here. I am only\n  the nearest."),
-                grim("* If you go through that gate..."),
-                grim("* ...something will eat you alive.\n* It will not even ask your name."),
-                grim("* I would have let you fall asleep\n  first. Can you not see that\n  it is a kindness?"),
-                grim("* That country is all teeth,\n  and you are so small."),
-                grim("* And should the teeth miss you,\n  {yellow}Jovrin{/} will not. She will murder\n  you, and take notes."),
-                grim("* I ask you for the last time."),
-                grim("* Leave this cellar.\n* Go up, and drink your tea."),
-                say("* You think of the warm kitchen."),
-                say("* You think of the size of the pot."),
-                say("* Your knees would like to obey."),
-                say("* You say no."),
-                grim("* . . .{30}\n* Very well."),
-                borval(20, "* Then I must do it with\n  my hands.")
-                    .slow(3)
-                    .shaking()
-                    .then(roundsOnHer("sprBorvalScary", 0.25)),
-                zib(2, "* Psst. Don't panic.{4}\n* I'll toss you a little\n  something now and then.").popIn(),
-                zib(1, "* Whatever else you dodge,\n  be sure to touch the {green}green{/}!"),
-                zib(0, "* Good luck.").inTone(Tone::second),
-                handOver().then([](Director& d) { startKingsBattle(d.world()); }),
-            }};
+    return {
+        .key = facingHim(objBorval::forbidding),
+        .pages = {
+            grim("* So.{15} You found the end of it.{15}\n* You are the first."),
+            grim("* You think that I am the worst\n  thing down here. I am only\n  the nearest."),
+            grim("* If you go through that gate..."),
+            grim("* ...something will eat you alive.\n* It will not even ask your name."),
+            grim("* I would have let you fall asleep\n  first. Can you not see that\n  it is a kindness?"),
+            grim("* That country is all teeth,\n  and you are so small."),
+            grim(
+                "* And should the teeth miss you,\n  {yellow}Jovrin{/} will not. She will murder\n  you, and take notes."),
+            grim("* I ask you for the last time."),
+            grim("* Leave this cellar.\n* Go up, and drink your tea."),
+            say("* You think of the warm kitchen."),
+            say("* You think of the size of the pot."),
+            say("* Your knees would like to obey."),
+            say("* You say no."),
+            grim("* . . .{30}\n* Very well."),
+            borval(20, "* Then I must do it with\n  my hands.")
+                .slow(3)
+                .shaking()
+                .then(roundsOnHer("sprBorvalScary", 0.25)),
+            zib(2, "* Psst. Don't panic.{4}\n* I'll toss you a little\n  something now and then.").popIn(),
+            zib(1, "* Whatever else you dodge,\n  be sure to touch the {green}green{/}!"),
+            zib(0, "* Good luck.").inTone(Tone::second),
+            handOver().then([](Director& d) { startKingsBattle(d.world()); }),
+        }};
 }
 
 Block theQuestion() {
-    return {.key = facingHim(objBorval::askingWhy),
-            .pages = {
-                grim("* I called.{15} I begged.{15}\n* And still you make for the gate."),
-                grim("* For all the rest of the country,\n  and all who live in it."),
-                grim("* Before you try it,{15} I must know\n  what it is that you want."),
-                grim("* There is a reason.{15}\n* Even hunger is a reason."),
-                grim("* What made you kill so many?\n* You did not even eat them."),
-                grim("* These are lean years.{15}\n* I do not say we are good."),
-                grim("* But I knew them,{15} every one.{15}\n* I knew what they would not do."),
-                grim("* They queued. They shared out\n  the candle ends. They buried\n  their dead, and left them there."),
-                grim("* That was my work. Every morning\n  I went round, and kept them\n  people for one more day."),
-                grim("* Past this gate, nobody does that."),
-                grim("* The country is going out,{15}\n  lamp by lamp."),
-                grim("* The great engine that fed it{15}\n  lies in pieces."),
-                grim("* We never had its bread here.\n* We had learned to do without."),
-                grim("* I might have taught the others.\n* I shut the gate instead."),
-                grim("* I have wished since that\n  I had been a larger king."),
-                grim("* But I was asking you.{15}\n* Why?"),
-                waitForAnswer().then(create("objChoosingDestiny")),
-            }};
+    return {
+        .key = facingHim(objBorval::askingWhy),
+        .pages = {
+            grim("* I called.{15} I begged.{15}\n* And still you make for the gate."),
+            grim("* For all the rest of the country,\n  and all who live in it."),
+            grim("* Before you try it,{15} I must know\n  what it is that you want."),
+            grim("* There is a reason.{15}\n* Even hunger is a reason."),
+            grim("* What made you kill so many?\n* You did not even eat them."),
+            grim("* These are lean years.{15}\n* I do not say we are good."),
+            grim("* But I knew them,{15} every one.{15}\n* I knew what they would not do."),
+            grim("* They queued. They shared out\n  the candle ends. They buried\n  their dead, and left them there."),
+            grim("* That was my work. Every morning\n  I went round, and kept them\n  people for one more day."),
+            grim("* Past this gate, nobody does that."),
+            grim("* The country is going out,{15}\n  lamp by lamp."),
+            grim("* The great engine that fed it{15}\n  lies in pieces."),
+            grim("* We never had its bread here.\n* We had learned to do without."),
+            grim("* I might have taught the others.\n* I shut the gate instead."),
+            grim("* I have wished since that\n  I had been a larger king."),
+            grim("* But I was asking you.{15}\n* Why?"),
+            waitForAnswer().then(create("objChoosingDestiny")),
+        }};
 }
 
 Block noAnswer() {
@@ -147,17 +150,18 @@ Block noAnswer() {
 }
 
 Block mercy() {
-    return {.key = facingHim(objBorval::offeredMercy),
-            .pages = {
-                grim("* Mercy.{15}\n* What has been done to that word,\n  up there?"),
-                grim("* You hunted them down my streets.{15}\n* They could barely stand,{15} and\n  you cut them down."),
-                grim("* Did you think that they had\n  nothing left to lose?"),
-                grim("* On the worst day of the worst\n  winter, they had one thing."),
-                grim("* They could count the jars."),
-                grim("* When the last is filled, we all\n  go up and see the grass. They\n  told it to their children."),
-                grim("* I shall fill it today,{15}\n  out of what is left of you."),
-                intoTheRage().then(takesAJar()),
-            }};
+    return {
+        .key = facingHim(objBorval::offeredMercy),
+        .pages = {
+            grim("* Mercy.{15}\n* What has been done to that word,\n  up there?"),
+            grim("* You hunted them down my streets.{15}\n* They could barely stand,{15} and\n  you cut them down."),
+            grim("* Did you think that they had\n  nothing left to lose?"),
+            grim("* On the worst day of the worst\n  winter, they had one thing."),
+            grim("* They could count the jars."),
+            grim("* When the last is filled, we all\n  go up and see the grass. They\n  told it to their children."),
+            grim("* I shall fill it today,{15}\n  out of what is left of you."),
+            intoTheRage().then(takesAJar()),
+        }};
 }
 
 Block defiance() {

@@ -7,15 +7,6 @@
 namespace corvie::scenes {
 namespace {
 
-/// The king, if this is that room and he is in it.
-const objBorval* kingIn(Director& d, std::string_view room) {
-    return d.world().inRoom(room) ? d.world().first<objBorval>() : nullptr;
-}
-
-Condition kingAt(std::string_view room, int event) {
-    return [=](Director& d) { return kingIn(d, room) && global.event == event; };
-}
-
 /// Where a prop could have opened the box, he holds his tongue.
 bool besideProp(Director& d) {
     return d.playerNear("objPillar", 90) || d.playerNear("objDustAndBlood", 30);

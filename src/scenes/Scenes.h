@@ -21,12 +21,16 @@ Script desertProps();
 Script karnoxProps();
 /// Zib bites, and the king comes to the rescue.
 Script meetingZib();
-/// The king leads her through the ruins and into his house.
+/// The king leads her through the ruins.
 Script kingsGuidance();
+/// He takes her into his house, and misses her.
+Script kingsWelcome();
 /// The basement maze and the king's room.
 Script kingsBasement();
-/// Zib's walk, the basement hallway and the last room of the ruins.
+/// Zib's walk along the viaduct.
 Script zibsWalk();
+/// Zib in the basement hallway and in the last room of the ruins.
+Script zibsVerdict();
 /// The ghost in the alley.
 Script lankrigsAlley();
 /// Gorlath, from the dark hallway to his tip at the crossroads.

@@ -30,7 +30,8 @@ void registerBasement(ObjectTypes& types) {
     types.add<objZibBasement>("objZibBasement", {.sprite = "sprZibbieOW", .scale = 2, .frameSpeed = 0});
     types.add<objTimer>("objTimer", {.depth = depths::sceneCover});
     types.add<objChoosingDestiny>("objChoosingDestiny", {.depth = depths::textBox - 1});
-    types.add<objSoulJarShard>("objSoulJarShard", {.sprite = "sprSoulJarShard", .scale = 2, .depth = depths::sceneCover});
+    types.add<objSoulJarShard>("objSoulJarShard",
+                               {.sprite = "sprSoulJarShard", .scale = 2, .depth = depths::sceneCover});
     types.add<objBorvalWhiteGeno>("objBorvalWhiteGeno", {.depth = depths::sceneCover});
     types.add<objDarkAfterBorval>("objDarkAfterBorval", {.depth = depths::sceneCover});
 }
