@@ -1,0 +1,34 @@
+#pragma once
+
+#include "runtime/Instance.h"
+
+namespace corvie {
+
+/// The animated logo, which waits for Z or Enter.
+class objTitle final : public Instance {
+    enum Timer { showPrompt = 0, takeKeys = 1 };
+
+    void create() override;
+    void onTimer(int timer) override { (timer == showPrompt ? draws : canNext) = true; }
+    void step() override;
+    void draw(Painter& painter) override;
+
+    bool canNext = false;
+    bool draws = false;
+    bool specialText = false; ///< October's banner may show
+};
+
+/// The card between the two areas: the logo, the byline, darkness.
+class objTitle2 final : public Instance {
+    enum Card { logo, byline, nothing };
+
+    void create() override { strike(); }
+    void onTimer(int timer) override;
+    void draw(Painter& painter) override;
+
+    void strike();
+
+    int img = logo;
+};
+
+} // namespace corvie
