@@ -15,6 +15,9 @@ int main() try {
     World world(assets, window, mixer.get());
     world.chance().seed(std::random_device()());
     setUpGame(world);
+#if CORVIE_CONSOLE
+    world.placeInEveryRoom("objRoomControl");
+#endif
     window.run(world);
     return 0;
 } catch (const std::exception& fault) {

@@ -40,7 +40,8 @@ void LetterGrid::moveCursor(const Keyboard& keys) {
     pos += pressedAlong(keys, Key::Left, Key::Right);
     vpos += down;
     if (vpos == shortRow && pos >= shortRowLength) vpos += down;
-    if (vpos == buttonRow && down > 0) pos = pos < 2 ? leaveButton : pos < shortRowLength ? backspaceButton : doneButton;
+    if (vpos == buttonRow && down > 0)
+        pos = pos < 2 ? leaveButton : pos < shortRowLength ? backspaceButton : doneButton;
     if (vpos == buttonRow - 1 && pos >= shortRowLength) {
         vpos = buttonRow;
         pos = doneButton;

@@ -94,12 +94,13 @@ void objTip::draw(Painter& painter) {
 void objTip::drawFirstRun(Painter& painter) const {
     beginScreen(painter, Align::centre);
     painter.text({320, 40}, "---How to play---");
-    std::string help = "[Arrows] - Movement\n"
-                       "[Z or ENTER] - Accept\n"
-                       "[X or SHIFT] - Cancel\n"
-                       "[C or CONTROL] - In-game menu/Fast skip\n"
-                       "[F4] - Fullscreen/Windowed\n"
-                       "[Hold ESC] - Quit\n";
+    std::string help =
+        "[Arrows] - Movement\n"
+        "[Z or ENTER] - Accept\n"
+        "[X or SHIFT] - Cancel\n"
+        "[C or CONTROL] - In-game menu/Fast skip\n"
+        "[F4] - Fullscreen/Windowed\n"
+        "[Hold ESC] - Quit\n";
     help += world().host().month() == spookyMonth ? "[S] - SPOOKY DANCE" : "If your HP is 0, it's game over.";
     painter.text({320, 100}, help, {.alpha = 0.5, .lineSpacing = 40});
     painter.text({320, 410}, "Begin Game", Inks{}.of(pos == beginGame));
@@ -128,7 +129,8 @@ void objTip::drawWithSave(Painter& painter) const {
 
 void objTip::drawQuestion(Painter& painter) const {
     drawFramedBox(painter, {130, 95, 510, 305});
-    painter.text({140, 110}, "If you will do this,\nyou'll lose everything,\nincluding your name.\nContinue?", {.lineSpacing = 30});
+    painter.text({140, 110}, "If you will do this,\nyou'll lose everything,\nincluding your name.\nContinue?",
+                 {.lineSpacing = 30});
     painter.text({200, 250}, "No", Inks{}.of(!pos2));
     painter.text({350, 250}, "Yes", Inks{.selected = colours::red}.of(pos2));
 }

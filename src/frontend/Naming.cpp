@@ -46,7 +46,8 @@ void NameConfirmation::beginGame(std::string_view menuMusic) {
     guard(0);
 }
 
-void NameConfirmation::drawQuestion(Painter& painter, std::string_view question, std::string_view no, std::string_view yes) const {
+void NameConfirmation::drawQuestion(Painter& painter, std::string_view question, std::string_view no,
+                                    std::string_view yes) const {
     beginScreen(painter, Align::centre);
     drawWord(painter, {320, 100}, global.name);
     if (!showvar) return;

@@ -39,7 +39,9 @@ class objYourNameShow final : public NameConfirmation {
 /// For a Reset, which keeps the saved name.
 class objYourNameShowNoPossible final : public NameConfirmation {
     void step() override;
-    void draw(Painter& painter) override { drawQuestion(painter, "The name was already chosen.\nContinue?", "No", "Yes"); }
+    void draw(Painter& painter) override {
+        drawQuestion(painter, "The name was already chosen.\nContinue?", "No", "Yes");
+    }
 };
 
 } // namespace corvie

@@ -80,7 +80,8 @@ void objPasswordShow::step() {
 void objPasswordShow::draw(Painter& painter) {
     beginScreen(painter, Align::centre);
     drawWord(painter, {320, 20}, global.currentPassword);
-    painter.text({320, 100}, "Wild Youtube URL appears!\nAre you sure you want to\n" + prize_.question, {.colour = dimGrey, .lineSpacing = 30});
+    painter.text({320, 100}, "Wild Youtube URL appears!\nAre you sure you want to\n" + prize_.question,
+                 {.colour = dimGrey, .lineSpacing = 30});
     drawChoices(painter, "Back", "Sure", inks);
 }
 

@@ -27,7 +27,8 @@ void Confirmation::drawWord(Painter& painter, Point at, std::string_view word) c
     painter.text(at + shake_, word, {.scale = size_});
 }
 
-void Confirmation::drawChoices(Painter& painter, std::string_view left, std::string_view right, const Inks& inks) const {
+void Confirmation::drawChoices(Painter& painter, std::string_view left, std::string_view right,
+                               const Inks& inks) const {
     painter.text({130, 400}, left, inks.of(pos == back));
     if (canPass) painter.text({480, 400}, right, inks.of(pos == sure));
 }

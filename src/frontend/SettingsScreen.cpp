@@ -74,7 +74,8 @@ void objSettings::draw(Painter& painter) {
     painter.text({320, 40}, "SETTINGS");
 
     const auto rowY = [](int row) { return 100.0 + 40 * row; };
-    constexpr std::string_view labels[] = {"Music Volume", "Sound Volume", "Flavory VFX", "Fullscreen", "Decorate vines", "Return"};
+    constexpr std::string_view labels[] = {"Music Volume", "Sound Volume",   "Flavory VFX",
+                                           "Fullscreen",   "Decorate vines", "Return"};
     for (int row = 0; row < rowCount; ++row) painter.text({150, rowY(row)}, labels[row], Inks{}.of(row == pos));
     for (const Row row : {music, sound}) {
         painter.text({350, rowY(row)}, std::to_string(row == music ? global.musShow : global.sndShow));
@@ -94,7 +95,8 @@ void objSettings::drawFigure(Painter& painter) const {
         const double low = -reach();
         return chance().real(low, reach());
     };
-    painter.sprite(xx > figureStop ? "sprTapperWalk" : "sprTapperStand", imgs < 10 ? 0 : 1, {xx + twitch(), 320 + twitch()},
+    painter.sprite(xx > figureStop ? "sprTapperWalk" : "sprTapperStand", imgs < 10 ? 0 : 1,
+                   {xx + twitch(), 320 + twitch()},
                    {.scale = 2, .colour = global.flavor ? Colour{140, 140, 255} : colours::white});
     if (global.clothes) painter.sprite("sprTapperDog", 0, {xx, 320}, {.scale = 2});
 }

@@ -37,7 +37,9 @@ void objTitle::draw(Painter& painter) {
     if (!specialText || world().host().month() != spookyMonth) return;
     painter.setFont("fntFixedsys");
     painter.text({440, 170}, "SPOOKY MONTH TIME!!!",
-                 {.xscale = chance().real(1.5, 1.6), .yscale = chance().real(1.5, 1.6), .angle = 15,
+                 {.xscale = chance().real(1.5, 1.6),
+                  .yscale = chance().real(1.5, 1.6),
+                  .angle = 15,
                   .gradient = Gradient{colours::white, colours::yellow, colours::yellow, colours::white}});
 }
 
@@ -59,7 +61,8 @@ void objTitle2::onTimer(int /*timer*/) {
 void objTitle2::draw(Painter& painter) {
     beginScreen(painter, Align::left);
     if (img == logo) painter.sprite("sprTitle", stillLogoFrame, {320, 240}, {.scale = 4});
-    if (img == byline) painter.text({200, 240}, "By the Corvie team", {.scale = 1.5, .angle = 5, .colour = colours::red});
+    if (img == byline)
+        painter.text({200, 240}, "By the Corvie team", {.scale = 1.5, .angle = 5, .colour = colours::red});
 }
 
 } // namespace corvie

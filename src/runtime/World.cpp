@@ -209,6 +209,7 @@ void World::enterRoom(const Room& room) {
             if (types_.named(placement.type).data.madeFirst == early) make(placement);
         }
     }
+    for (const std::string& typeName : inEveryRoom_) make(typeName, {});
 }
 
 void World::follow(Instance& target) {

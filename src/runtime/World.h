@@ -101,6 +101,8 @@ public:
     void goToNextRoom() { goToRoomNumber(roomNumber() + 1); }
     void goToPreviousRoom() { goToRoomNumber(roomNumber() - 1); }
     void restartRoom() { goToRoom(*room_); }
+    /// Every room entered from now on makes one of these too, after its own objects.
+    void placeInEveryRoom(std::string typeName) { inEveryRoom_.push_back(std::move(typeName)); }
     /// Carries out a requested change now. The frame does this by itself; it is for callers outside any handler.
     bool changeRoom();
 
@@ -170,6 +172,7 @@ private:
     const Room* room_ = &nowhere_;
     const Room* nextRoom_ = nullptr;
     std::vector<Background> backgrounds_;
+    std::vector<std::string> inEveryRoom_;
     View view_;
 
     std::int64_t frameNumber_ = 0;

@@ -1,0 +1,208 @@
+#include "story/FrontEnd.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "frontend/Password.h"
+#include "runtime/IniFile.h"
+#include "state/GlobalState.h"
+#include "support/Files.h"
+
+namespace corvie {
+namespace {
+
+using namespace frontend;
+
+class FrontEnd : public testing::Test {
+protected:
+    void press(std::initializer_list<Key> keys) {
+        for (const Key key : keys) game.press(key);
+    }
+    std::string savePath() const { return game.host.savePath("saveData.ini"); }
+    double stored(const std::string& key) const { return IniFile(savePath()).number("Variables", key).value_or(-1); }
+    void writeSave(bool beaten = false) {
+        writeFile(savePath(), "[Save]\nsavefile=1\n[GameBeaten]\ngameBeaten=" + std::to_string(beaten) +
+                                  "\n[Variables]\nname=Wren\ng=77\nmins=5\nsec=7\nreset=2\nevent=5\nroom=" +
+                                  std::to_string(*game.assets.roomNumber("rmRRHSavePoint2")) + '\n');
+    }
+    void restart() {
+        global = {};
+        game.world.restartGame();
+        game.wait(2);
+    }
+    bool reaches(std::string_view room) {
+        return game.waitUntil([&] { return game.world.inRoom(room); });
+    }
+    bool plays(std::string_view name) { return game.world.audio().playing(name); }
+
+    Harness game;
+};
+
+TEST_F(FrontEnd, ANewPlayerReachesTheFirstRoomUnderSixLettersOfTheirName) {
+    beginGame(game, "Zinnias");
+    EXPECT_EQ(global.name, "Zinnia");
+    EXPECT_FALSE(plays("musMenu"));
+    EXPECT_EQ(game.count("objQuitting"), 1);
+}
+
+TEST_F(FrontEnd, TheStoryTellsItselfToTheEndInAboutTheTimeOfItsTune) {
+    game.enterRoom("rmIntroTitleMenu", {});
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("someone laid a plate."); }, 3300));
+    EXPECT_TRUE(plays("musOnceUponATime"));
+    EXPECT_TRUE(game.waitUntil([&] { return game.count("objTitle") == 1; }, 90));
+}
+
+TEST_F(FrontEnd, SomeNamesAreRefusedAndOneEndsTheGame) {
+    openMainMenu(game);
+    game.press(Key::Z);
+    spell(game, "ZoLt");
+    EXPECT_FALSE(game.shows("Sure"));
+    press({Key::Right, Key::Z});
+    ASSERT_TRUE(game.shows("Name the fallen... | ZoLt"));
+    game.wait(5);
+    press({Key::X, Key::X, Key::Shift, Key::X, Key::X});
+    spell(game, "supper");
+    EXPECT_TRUE(game.world.ended());
+}
+
+TEST_F(FrontEnd, ContinueEntersTheSavedRoom) {
+    writeSave();
+    continueGame(game);
+    EXPECT_EQ(game.world.room().name, "rmRRHSavePoint2");
+    EXPECT_EQ(global.g, 77);
+    EXPECT_FALSE(plays("musFullMenu"));
+}
+
+TEST_F(FrontEnd, ResetKeepsTheNameAndTheOldSaveAndIsCounted) {
+    writeSave();
+    openMainMenu(game);
+    EXPECT_TRUE(game.shows("Wren | LV 1 | 05:07"));
+    press({Key::Down, Key::Z});
+    EXPECT_FALSE(game.shows("lose everything")) << "the game is not beaten";
+    press({Key::Up, Key::Right, Key::Z});
+    game.wait(5);
+    press({Key::Right, Key::Z, Key::Z});
+    ASSERT_TRUE(reaches("rmRRHBegin"));
+    EXPECT_EQ(global.name, "Wren");
+    EXPECT_EQ(global.g, 0);
+    EXPECT_EQ(stored("reset"), 3);
+    EXPECT_EQ(stored("g"), 77);
+}
+
+TEST_F(FrontEnd, TrueResetAsksFirstAndThenForgetsEverything) {
+    writeSave(true);
+    openMainMenu(game);
+    press({Key::Down, Key::Z, Key::Z});
+    EXPECT_EQ(stored("g"), 77);
+    press({Key::Z, Key::Right, Key::Z});
+    EXPECT_EQ(stored("g"), 0);
+    EXPECT_EQ(stored("reset"), 0);
+    EXPECT_EQ(game.count("objQuitting"), 1);
+    beginGame(game, "Ada");
+    EXPECT_EQ(global.name, "Ada");
+}
+
+TEST_F(FrontEnd, SettingsAreHeldToTheirRangesReachEveryTrackAndSurviveARestart) {
+    writeFile(savePath(), "[Variables]\nmus=9\nmusShow=900\n");
+    openMainMenu(game);
+    press({Key::Down, Key::Z});
+    game.holdFor(Key::Left, 21);
+    press({Key::Down, Key::X, Key::Down, Key::Z});
+    restart();
+    openMainMenu(game);
+    EXPECT_EQ(global.musShow, 90);
+    EXPECT_TRUE(global.flavor);
+    EXPECT_DOUBLE_EQ(game.world.audio().loudness("musElderHome"), 0.9);
+    EXPECT_EQ(game.world.audio().loudness("sndDoorOpen"), 0);
+    press({Key::Down, Key::Z, Key::Up, Key::Z, Key::Up, Key::Z});
+    EXPECT_TRUE(game.shows("Name the fallen")) << "Return gives the menu its keys back";
+}
+
+TEST_F(FrontEnd, SettingsThatCannotBeWrittenAreReportedOnce) {
+    openMainMenu(game);
+    game.host.saveFolder = "/dev/null/nowhere";
+    testing::internal::CaptureStderr();
+    press({Key::Down, Key::Z, Key::Left, Key::Left});
+    EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
+}
+
+TEST_F(FrontEnd, TheHiddenKeysAndAnExactPasswordLeadToALink) {
+    game.enterRoom("rmIntroTitleMenu", {});
+    press({Key::C, Key::R, Key::B, Key::O, Key::W});
+    ASSERT_TRUE(game.world.inRoom("rmPassword"));
+    spell(game, "Pwentsab");
+    EXPECT_TRUE(plays("sndError"));
+    game.world.restartRoom();
+    spell(game, "PwenTsab");
+    press({Key::Right, Key::Z});
+    ASSERT_EQ(game.host.openedLinks.size(), 1U);
+    EXPECT_TRUE(game.host.openedLinks[0].ends_with("happy+puppies"));
+
+    game.world.audio().stopAll();
+    game.host.hasBrowser = false;
+    game.press(Key::Z);
+    EXPECT_TRUE(plays("sndError"));
+}
+
+TEST_F(FrontEnd, ALinkThatIsNotToTheWebIsNeverOpened) {
+    game.enterRoom("rmPassword", {});
+    game.world.deactivateAll<objPasswordPass>();
+    game.world.make<objPasswordShow>({}, objPasswordShow::Prize{.link = "file:///bin/sh"}, PasswordBackdrop{});
+    game.wait(5);
+    press({Key::Right, Key::Z});
+    EXPECT_TRUE(game.host.openedLinks.empty());
+    EXPECT_TRUE(plays("sndError"));
+}
+
+TEST_F(FrontEnd, EscapeQuitsOnlyWhenHeldLongEnough) {
+    game.newGame();
+    game.holdFor(Key::Esc, 22);
+    game.wait(1);
+    game.holdFor(Key::Esc, 22);
+    EXPECT_FALSE(game.world.ended());
+    game.holdFor(Key::Esc, 1);
+    EXPECT_TRUE(game.world.ended());
+}
+
+TEST_F(FrontEnd, TheUndergroundThemeFollowsTheRouteAndLeavesAPauseAlone) {
+    game.enterRoom(Room{.name = "rmDUEnd", .placements = {{.type = "objMusicControl"}}}, {});
+    game.wait(1);
+    Audio& audio = game.world.audio();
+    audio.pause("musExcessOfToxicity");
+    game.wait(1);
+    EXPECT_EQ(audio.allPlaying(), std::vector<std::string>{"musExcessOfToxicity"});
+    global.route = Route::genocide;
+    global.area2monsters = 3;
+    game.wait(1);
+    EXPECT_EQ(audio.allPlaying(), std::vector<std::string>{"musExcessOfToxicity_Geno"});
+    EXPECT_EQ(audio.pitch("musExcessOfToxicity_Geno"), 0.8);
+}
+
+TEST_F(FrontEnd, TheTitleCardLeadsToTheDesertAndTheCreditsToTheWarning) {
+    game.enterRoom("rmTitleCard", {120, 240});
+    EXPECT_TRUE(reaches("rmDIntro"));
+    game.enterRoom("rmCredits", {});
+    game.holdFor(Key::Up, 1300);
+    EXPECT_TRUE(game.world.inRoom("rmCredits"));
+    game.wait(40);
+    EXPECT_TRUE(game.world.inRoom("rmWarning"));
+}
+
+TEST_F(FrontEnd, TheConsoleActsOnlyWhereItIsPlaced) {
+    game.press(Key::G);
+    EXPECT_EQ(global.g, 0);
+    game.world.placeInEveryRoom("objRoomControl");
+    game.world.restartRoom();
+    game.wait(1);
+    game.hold(Key::Q);
+    press({Key::A, Key::D, Key::G, Key::L, Key::H});
+    EXPECT_TRUE(game.world.inRoom("rmIntroTitleMenu"));
+    EXPECT_EQ(global.g, 9999);
+    EXPECT_TRUE(global.genocide());
+    EXPECT_TRUE(std::filesystem::exists(game.host.savePath("screenshot.png")));
+}
+
+} // namespace
+} // namespace corvie
