@@ -84,7 +84,7 @@ YOU!!
 
 Thank you for playing!
 See you next time...
-Next demo: when the brothers are ready.)";
+Next demo: only if we are not eaten.)";
 
 } // namespace
 
