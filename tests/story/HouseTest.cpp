@@ -1,0 +1,111 @@
+#include "story/House.h"
+
+#include <gtest/gtest.h>
+
+#include "drive/Fighter.h"
+#include "menus/Inventory.h"
+#include "state/HandOvers.h"
+#include "world/ruins/Borval.h"
+#include "world/ruins/Pursuit.h"
+
+namespace corvie {
+namespace {
+
+using namespace story;
+
+class House : public testing::Test {
+protected:
+    House() { game.newGame(); }
+
+    void startIn(std::string_view room, Point spawn, int event) {
+        global.event = event;
+        game.enterRoom(room, spawn);
+    }
+
+    /// Leaves her just inside the maze, with the countdown started.
+    void startTheRace() {
+        startIn("rmRRHBMMaze", {80, 240}, 16);
+        play.walkTo({260, 240});
+        ASSERT_TRUE(game.world.first<objTimer>()->timing);
+    }
+
+    Harness game;
+    Playthrough play{game, [](Harness& harness) { Fighter(harness).befriend(); }};
+};
+
+TEST_F(House, SheFindsBothKeysAndCannotGoBackUpOnceHeKnocks) {
+    startIn("rmRRHZibTalk", {2400, 320}, 12);
+    searchTheHouse(play);
+    ASSERT_TRUE(game.world.inRoom("rmRRHBMEntrance"));
+    EXPECT_TRUE(carries("Borval's Key") && carries("Basement Key") && global.gotChocolate);
+    EXPECT_TRUE(play.hasRead("It needs a key") && play.hasRead("Dear diary"));
+
+    play.walkTo({320, 280});
+    EXPECT_EQ(global.event, 15);
+    for (int tries = 0; tries < 2; ++tries) {
+        play.transcript.clear();
+        game.holdFor(Key::Down, 40);
+        play.sitThrough();
+        EXPECT_TRUE(game.world.inRoom("rmRRHBMEntrance") && play.hasRead("no time to go back"));
+    }
+    fleeThroughTheBasement(play);
+    EXPECT_EQ(global.event, 17);
+    EXPECT_FALSE(game.world.audio().playing("musMinorPanic"));
+}
+
+TEST_F(House, ChocolateWaitsInTheFridgeUntilShePicksItUp) {
+    for (const Route route : {Route::pacifist, Route::genocide}) {
+        game.newGame();
+        global.route = route;
+        play.transcript.clear();
+        startIn("rmRRHAHKitchen", {80, 240}, 14);
+        play.use("objFridgeInteract", {Answer::right});
+        global.item.fill("Stick");
+        play.use("objFridgeInteract");
+        EXPECT_TRUE(play.hasRead("inventory is full"));
+        EXPECT_FALSE(global.gotChocolate);
+        removeItem(global.item, 0);
+        play.use("objFridgeInteract");
+        EXPECT_TRUE(carries("Chocolate") && global.gotChocolate);
+    }
+}
+
+TEST_F(House, TheMazeTakesAboutAThirdOfTheCountdown) {
+    startTheRace();
+    const auto start = game.world.frameNumber();
+    play.goThrough({"rmRRHBMBorval"});
+    const auto seconds = (game.world.frameNumber() - start) / World::normalFrameRate;
+    EXPECT_GE(seconds, 25);
+    EXPECT_LE(seconds, 45);
+}
+
+TEST_F(House, WhenTheCountdownRunsOutTheKingCutsHerDown) {
+    startTheRace();
+    EXPECT_TRUE(game.shows("1 | : | 25"));
+    game.holdFor(Key::Left, 60);
+    EXPECT_GT(game.player().x, 200) << "the spikes shut her in";
+    game.wait(74 * 30);
+    EXPECT_TRUE(game.shows("0 | : | 09"));
+    game.wait(9 * 30);
+    EXPECT_FALSE(game.player().canMove);
+    EXPECT_EQ(game.world.first<objBorval>()->alpha, 1);
+    EXPECT_EQ(global.hp, 20);
+    EXPECT_TRUE(game.waitUntil([&] { return game.world.exists(game.world.provided<HandOvers>().gameOver); }, 70));
+}
+
+TEST_F(House, EveryAnswerToHisQuestionEndsInTheBattle) {
+    const std::pair<int, const char*> replies[] = {{0, "So be it"}, {1, "count the jars"}, {2, "such a hurry"}};
+    for (const auto& [answer, reply] : replies) {
+        game.newGame();
+        global.route = Route::genocide;
+        startIn("rmRRHBMBorval", {80, 760}, 16);
+        EXPECT_FALSE(play.hasRead(reply));
+        provokeTheKing(play, answer);
+        EXPECT_TRUE(play.hasRead(reply));
+        EXPECT_EQ(global.enemyIndex, 7);
+        EXPECT_FALSE(game.world.audio().playing("sndClick"));
+    }
+}
+
+} // namespace
+} // namespace corvie
