@@ -97,8 +97,6 @@ void objDarkAfterBorval::create() {
     king->y = heroine->y - 15;
     king->dir = Facing::down;
     king->talk = objBorval::weeping;
-    // She is part of his picture now, and must come out of it where it shows her.
-    heroine->x = king->x - 6;
 }
 
 void objDarkAfterBorval::onTimer(int timer) {
