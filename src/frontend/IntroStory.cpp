@@ -24,7 +24,7 @@ constexpr Panel panels[] = {
     {"Then came a lean winter.\nCounting,{15} the people found\ntoo many mouths. They drove\nthe monsters under the hill\nwith fire.",
      60},
     {"A barrier was set,{15} like a cork,{15}\nin the throat of the world.", 40},
-    {"So they made a home of it.\nThey built the BRAIN, which\ndreamed up bread and air.\nThe king raised his own son,\nand a human foundling, too.",
+    {"So they made it their home.\nThey built the BRAIN, which\ndreamed up bread and air.\nThe king raised his own son,\nand a human foundling, too.",
      30},
     {"But.{22}.{22}.", 20},
     {"The foundling left them\nan empty throne.", 45},
