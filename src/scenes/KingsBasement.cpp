@@ -95,7 +95,7 @@ Block theLastWarning() {
             say("* Your knees would like to obey."),
             say("* You say no."),
             grim("* . . .{30}\n* Very well."),
-            borval(20, "* Then I must do it with\n  my hands.")
+            borval(20, "* Then it must be the axe.\n* I do so hate the axe.")
                 .slow(3)
                 .shaking()
                 .then(roundsOnHer("sprBorvalScary", 0.25)),
@@ -121,7 +121,7 @@ Block theQuestion() {
             grim("* That was my work. Every morning\n  I went round, and kept them\n  people for one more day."),
             grim("* Past this gate, nobody does that."),
             grim("* The country is going out,{15}\n  lamp by lamp."),
-            grim("* The great engine that fed it{15}\n  lies in pieces."),
+            grim("* The BRAIN that fed it{15}\n  is eaten to the rind."),
             grim("* We never had its bread here.\n* We had learned to do without."),
             grim("* I might have taught the others.\n* I shut the gate instead."),
             grim("* I have wished since that\n  I had been a larger king."),
@@ -131,22 +131,23 @@ Block theQuestion() {
 }
 
 Block noAnswer() {
-    return {.key = facingHim(objBorval::unanswered),
-            .pages = {
-                grim("* Nothing.{15}\n* So be it."),
-                grim("* It is wise. What is never said\n  need never be lain awake with."),
-                grim("* You do not stop to think.\n* I understand that better\n  than you suppose."),
-                grim("* Where my people are concerned,\n  neither do I. Not any more."),
-                grim("* I did once.{15} The first who fell\n  was called Tamsin."),
-                grim("* I had the axe in my hand,{15}\n  and I thought:{15} it is a child."),
-                grim("* While I was thinking it, that\n  child took all that we hoped for."),
-                grim("* And then it took our queen."),
-                grim("* I have been over that moment\n  every night. I know it now.\n* I shall not be slow again."),
-                grim("* Still, I owe you thanks."),
-                grim("* One good thing has come\n  of all that you have done."),
-                grim("* You are the first that I can kill\n  and sleep afterwards.").then(takesAJar()),
-                intoTheRage(),
-            }};
+    return {
+        .key = facingHim(objBorval::unanswered),
+        .pages = {
+            grim("* Nothing.{15}\n* So be it."),
+            grim("* It is wise. What is never said\n  need never be lain awake with."),
+            grim("* You do not stop to think.\n* I understand that better\n  than you suppose."),
+            grim("* Where my people are concerned,\n  neither do I. Not any more."),
+            grim("* I did once.{15} We took in the first\n  who fell. Tamsin. We raised it\n  beside our own son."),
+            grim("* When I saw what it was,{15} I had\n  the axe to hand.{15} And I thought:\n  but it is my child."),
+            grim("* While I was thinking it, that\n  child took all that we hoped for."),
+            grim("* And then it took our queen."),
+            grim("* I have been over that moment\n  every night. I know it now.\n* I shall not be slow again."),
+            grim("* Still, I owe you thanks."),
+            grim("* One good thing has come\n  of all that you have done."),
+            grim("* You are the first that I can kill\n  and sleep afterwards.").then(takesAJar()),
+            intoTheRage(),
+        }};
 }
 
 Block mercy() {
@@ -167,7 +168,7 @@ Block mercy() {
 Block defiance() {
     return {.key = facingHim(objBorval::defied),
             .pages = {
-                grim("* Ah.{15} I know that voice.{15}\n* Tamsin, who fell first, had it."),
+                grim("* Ah.{15} I know that voice.{15}\n* Our foundling, Tamsin, had it."),
                 grim("* If you are in such a hurry\n  to be fought..."),
                 grim("* ...I shall bring out\n  the best I have."),
                 intoTheRage().then(takesAJar()),
@@ -177,7 +178,7 @@ Block defiance() {
 Block theEmbrace() {
     return {.key = facingHim(objBorval::weeping),
             .pages = {
-                grim("* I am sorry.{15}\n* Oh, child,{15} I am so sorry."),
+                grim("* I am sorry.{15}\n* Oh, child,{15} I am so sorry.").at(Side::top),
                 grim("* I have been angry so long, and\n  with nobody in the house to\n  tell me that it shows."),
                 grim("* I miss my wife.\n* I still warm two cups."),
                 borval("* ...And my children.\n* I miss my children.").slow(4).shaking(),

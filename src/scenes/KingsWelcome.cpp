@@ -26,6 +26,7 @@ Block atTheDoor() {
             .pages = {
                 borval("* So late.{15} If somebody else has\n  had that child,{15} I shall be\n  very cross...")
                     .slow(2)
+                    .at(Side::bottom)
                     .then([](Director& d) { d.audio().pause(ruinsTheme); }),
                 borval(18, "* Oh!").then(kingWalks(Facing::down, {})).atLetter(1, playSound("sndWarning")),
                 king(0, "* Hello, child. I did not\n  hear you come up."),

@@ -107,5 +107,16 @@ TEST_F(House, EveryAnswerToHisQuestionEndsInTheBattle) {
     }
 }
 
+TEST_F(House, HisEmbraceEndsAGenocideRoute) {
+    global.route = Route::genocide;
+    startIn("rmRRHBMBorval", {320, 384}, 17);
+    game.world.make("objDarkAfterBorval", {});
+    play.sitThrough();
+    EXPECT_TRUE(play.hasRead("You did not miss one"));
+    EXPECT_FALSE(game.world.exists<objBorval>());
+    EXPECT_EQ(global.route, Route::neutral);
+    EXPECT_EQ(game.world.audio().pitch("musAnotherFallen"), 1);
+}
+
 } // namespace
 } // namespace corvie
