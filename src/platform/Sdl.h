@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -10,8 +9,6 @@ struct SDL_Texture;
 struct SDL_Window;
 
 namespace corvie {
-
-struct Picture;
 
 struct SdlDeleter {
     void operator()(SDL_Renderer* renderer) const;
@@ -32,12 +29,6 @@ Owned<T> own(T* made, const std::string& failure) {
     if (!made) failSdl(failure);
     return Owned<T>(made);
 }
-
-/// The picture's pixels as ARGB.
-Owned<SDL_Surface> decode(const Picture& picture);
-/// An Assets::OpacityReader.
-std::vector<bool> readOpacity(const Picture& picture, int darkest);
-bool fullyOpaque(const SDL_Surface& decoded);
 
 /// The assets beside the program, or where they are installed.
 std::string findAssetsFolder();

@@ -1,6 +1,7 @@
 #include "platform/Window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <ctime>
 #include <thread>
@@ -45,20 +46,40 @@ Window::Video::~Video() {
 }
 
 Window::Window(const char* title, const Picture& icon)
-    : saveFolder_(findSaveFolder()), window_(openWindow(title)), canvas_(*window_) {
-    SDL_SetWindowIcon(window_.get(), decode(icon).get());
+    : saveFolder_(findSaveFolder()),
+      window_(openWindow(title)),
+      renderer_(own(SDL_CreateRenderer(window_.get(), -1, 0), "cannot draw")),
+      frame_(own(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, screenWidth,
+                                   screenHeight),
+                 "cannot draw")) {
+    SDL_RenderSetLogicalSize(renderer_.get(), screenWidth, screenHeight);
+    SDL_SetWindowIcon(window_.get(), own(IMG_Load(icon.path.c_str()), "cannot read " + icon.path).get());
     SDL_SetWindowMinimumSize(window_.get(), screenWidth / 2, screenHeight / 2);
     SDL_StopTextInput(); // or an input method would swallow the letter keys
 }
 
 void Window::run(World& world) {
+    using Clock = FramePacer::Clock;
     FramePacer pacer;
+    pacer.nextFrame(Clock::now(), world.frameRate());
+    canvas_.bitmaps.queue(world.assets().path(""));
     while (!world.ended()) {
-        std::this_thread::sleep_until(pacer.nextFrame(FramePacer::Clock::now(), world.frameRate()));
         takeEvents(world);
         world.runFrame(&canvas_);
-        canvas_.present();
+        present();
+        // The first second's spare time decodes every picture, so that no room has to wait for its own.
+        const auto due = pacer.nextFrame(Clock::now(), world.frameRate());
+        while (Clock::now() < due && canvas_.bitmaps.loadNext()) {
+        }
+        std::this_thread::sleep_until(due);
     }
+}
+
+void Window::present() {
+    SDL_UpdateTexture(frame_.get(), nullptr, canvas_.pixels().data(), screenWidth * sizeof(std::uint32_t));
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer_.get());
 }
 
 void Window::takeEvents(World& world) {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/KeyTranslator.h"
-#include "platform/SdlCanvas.h"
+#include "platform/PixelCanvas.h"
+#include "platform/Sdl.h"
 #include "runtime/Host.h"
 
 namespace corvie {
@@ -32,11 +33,14 @@ private:
     };
 
     void takeEvents(World& world);
+    void present();
 
     Video video_;
     std::string saveFolder_;
     Owned<SDL_Window> window_;
-    SdlCanvas canvas_;
+    Owned<SDL_Renderer> renderer_;
+    Owned<SDL_Texture> frame_;
+    PixelCanvas canvas_;
     KeyTranslator keys_;
 };
 

@@ -4,7 +4,8 @@
 #include "drive/Harness.h"
 #include "platform/FramePacer.h"
 #include "platform/KeyTranslator.h"
-#include "platform/SdlCanvas.h"
+#include "platform/PixelCanvas.h"
+#include "platform/Sdl.h"
 
 namespace corvie {
 namespace {
@@ -62,12 +63,30 @@ TEST(FramePacer, KeepsItsBeatAndDoesNotHurryAfterAStall) {
     EXPECT_EQ(pacer.nextFrame(start + 2001ms, 25), start + 2040ms);
 }
 
+TEST(Canvas, EveryPictureDecodes) {
+    BitmapCache bitmaps;
+    bitmaps.queue(findAssetsFolder());
+    EXPECT_NO_THROW(while (bitmaps.loadNext()){});
+}
+
+TEST(Canvas, BlendsAndShades) {
+    PixelCanvas canvas;
+    canvas.beginFrame({200, 100, 0}, 0);
+    canvas.fill({-50, -50, 10, 10}, {0, 100, 200}, 0.5);
+    canvas.fill({{{{20, 0}, {120, 0}, {140, 100}, {40, 100}}}, Gradient::downward(colours::black, colours::red)});
+    canvas.endFrame();
+    EXPECT_EQ(canvas.pixel(9, 9), (Colour{100, 100, 100}));
+    EXPECT_EQ(canvas.pixel(10, 9), (Colour{200, 100, 0}));
+    EXPECT_EQ(canvas.pixel(25, 90), (Colour{200, 100, 0})) << "beside the slanted edge";
+    for (const int x : {35, 125}) EXPECT_EQ(canvas.pixel(x, 50), (Colour{128, 0, 0}));
+}
+
 TEST(Canvas, ASpriteIsDrawnWhereItsExactMaskIs) {
     Harness game;
     Sprite sprite = game.assets.sprite("spr_Corvie_1");
     sprite.mask = {0, 0, 1.0 * sprite.width, 1.0 * sprite.height};
     sprite.opaque = game.assets.opaquePixels(sprite.picture);
-    SdlCanvas canvas;
+    PixelCanvas canvas;
     Painter painter(game.assets);
     const std::pair<Point, double> cases[] = {{{8, 8}, 0}, {{-8, 6}, 0}, {{8, 8}, 90}, {{-8, 12}, 30}, {{60, 60}, 0}};
     for (const auto& [scale, angle] : cases) {
@@ -85,7 +104,7 @@ TEST(Canvas, ASpriteIsDrawnWhereItsExactMaskIs) {
                 wrong += masked == (canvas.pixel(x, y) == colours::white) ? 1 : 0;
             }
         }
-        EXPECT_LT(wrong, inside / 20) << "at scale " << scale.x << " and angle " << angle;
+        EXPECT_LT(wrong, inside / 100) << "at scale " << scale.x << " and angle " << angle;
     }
 }
 

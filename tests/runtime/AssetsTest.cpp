@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "drive/Harness.h"
-#include "platform/Sdl.h"
+#include "platform/Bitmap.h"
 #include "runtime/Fault.h"
 #include "support/Files.h"
 

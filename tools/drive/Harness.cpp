@@ -5,7 +5,8 @@
 
 #include "frontend/Quitting.h"
 #include "game/Game.h"
-#include "platform/SdlCanvas.h"
+#include "platform/PixelCanvas.h"
+#include "platform/Sdl.h"
 #include "runtime/Fault.h"
 
 namespace corvie {
@@ -92,12 +93,12 @@ std::string Harness::drawn() const {
 }
 
 void Harness::paintEveryFrame() {
-    if (!canvas_) canvas_ = std::make_unique<SdlCanvas>();
+    if (!canvas_) canvas_ = std::make_unique<PixelCanvas>();
     painting_ = true;
 }
 
-SdlCanvas& Harness::picture() {
-    if (!canvas_) canvas_ = std::make_unique<SdlCanvas>();
+PixelCanvas& Harness::picture() {
+    if (!canvas_) canvas_ = std::make_unique<PixelCanvas>();
     if (!painting_) {
         const Chance before = world.chance(); // looking must not change what happens next
         world.draw(canvas_.get());

@@ -11,7 +11,7 @@
 
 namespace corvie {
 
-class SdlCanvas;
+class PixelCanvas;
 
 /// A machine with a calendar that can be set, and a save folder that is thrown away.
 class FakeHost final : public Host {
@@ -81,12 +81,12 @@ public:
     /// From now on every frame is painted, as in the window.
     void paintEveryFrame();
     /// The last frame. Unless every frame is painted, this runs the draw handlers once more.
-    SdlCanvas& picture();
+    PixelCanvas& picture();
     void shot(const std::string& path);
 
 private:
     std::list<Room> fixtures_;
-    std::unique_ptr<SdlCanvas> canvas_;
+    std::unique_ptr<PixelCanvas> canvas_;
     bool painting_ = false;
 };
 

@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "drive/RoomCheck.h"
-#include "platform/SdlCanvas.h"
+#include "platform/PixelCanvas.h"
 #include "runtime/Fault.h"
 #include "state/Encounters.h"
 #include "state/Fades.h"
