@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <span>
 
 #include "platform/Sdl.h"
 #include "runtime/Fault.h"
@@ -29,6 +28,13 @@ Bitmap readBitmap(const std::string& path) {
         bitmap.pixels.push_back(static_cast<std::uint8_t>(index));
     }
     return bitmap;
+}
+
+bool savePng(std::span<std::uint32_t> pixels, int width, const std::string& path) {
+    const int height = static_cast<int>(pixels.size()) / width;
+    const Owned<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGB888));
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 
 std::vector<bool> readOpacity(const Picture& picture, int darkest) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct Bitmap {
 
 /// Throws a Fault that names the file if it is missing or damaged.
 Bitmap readBitmap(const std::string& path);
+/// Writes rows of XRGB pixels; false if that failed.
+[[nodiscard]] bool savePng(std::span<std::uint32_t> pixels, int width, const std::string& path);
 /// An Assets::OpacityReader.
 std::vector<bool> readOpacity(const Picture& picture, int darkest);
 

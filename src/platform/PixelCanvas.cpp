@@ -1,11 +1,6 @@
 #include "platform/PixelCanvas.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
-
-#include "platform/Sdl.h"
 
 namespace corvie {
 namespace {
@@ -42,6 +37,14 @@ private:
     std::uint32_t own_;
     std::uint32_t through_; ///< how much shows from underneath, out of 256
 };
+
+/// The pixels whose centres lie in the box, as far as they are on the canvas.
+PixelRect covered(const Box& box) {
+    const auto edge = [](double at, int limit) { return static_cast<int>(std::clamp(at + 0.5, 0.0, 1.0 * limit)); };
+    const int left = edge(box.left, screenWidth);
+    const int top = edge(box.top, screenHeight);
+    return {left, top, edge(box.right, screenWidth) - left, edge(box.bottom, screenHeight) - top};
+}
 
 Box boundsOf(const std::array<Point, 4>& corners) {
     const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
@@ -84,16 +87,6 @@ void keepInside(double start, double pace, double size, double& first, double& l
 
 } // namespace
 
-PixelCanvas::PixelCanvas(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height), columns_(width) {}
-
-PixelRect PixelCanvas::covered(const Box& box) const {
-    const auto edge = [](double at, int limit) { return static_cast<int>(std::clamp(at + 0.5, 0.0, 1.0 * limit)); };
-    const int left = edge(box.left, width_);
-    const int top = edge(box.top, height_);
-    return {left, top, edge(box.right, width_) - left, edge(box.bottom, height_) - top};
-}
-
 void PixelCanvas::beginFrame(Colour background, double angle) {
     angle_ = angle;
     std::ranges::fill(pixels_, Ink(opaqueWhite, background, 1).over(0));
@@ -102,12 +95,13 @@ void PixelCanvas::beginFrame(Colour background, double angle) {
 void PixelCanvas::endFrame() {
     if (angle_ == 0) return;
     const std::vector<std::uint32_t> upright = pixels_;
-    const Box whole{0, 0, 1.0 * width_, 1.0 * height_};
+    const Box whole{0, 0, 1.0 * screenWidth, 1.0 * screenHeight};
     const Point pace = rotated({1, 0}, angle_);
-    for (int y = 0; y < height_; ++y) {
+    for (int y = 0; y < screenHeight; ++y) {
         Point from = whole.centre() + rotated(Point{0.5, y + 0.5} - whole.centre(), angle_);
-        for (std::uint32_t& pixel : std::span(row(y), width_)) {
-            pixel = whole.contains(from) ? upright[static_cast<int>(from.y) * width_ + static_cast<int>(from.x)] : 0;
+        for (std::uint32_t& pixel : std::span(row(y), screenWidth)) {
+            pixel =
+                whole.contains(from) ? upright[static_cast<int>(from.y) * screenWidth + static_cast<int>(from.x)] : 0;
             from = from + pace;
         }
     }
@@ -205,14 +199,8 @@ void PixelCanvas::stretch(const Picture& picture, const PixelRect& source, const
 }
 
 Colour PixelCanvas::pixel(int x, int y) const {
-    const std::uint32_t rgb = pixels_.at(static_cast<std::size_t>(y) * width_ + x);
+    const std::uint32_t rgb = pixels_.at(static_cast<std::size_t>(y) * screenWidth + x);
     return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb)};
-}
-
-bool PixelCanvas::save(const std::string& path) {
-    const Owned<SDL_Surface> frame(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGB888));
-    return frame && IMG_SavePNG(frame.get(), path.c_str()) == 0;
 }
 
 } // namespace corvie

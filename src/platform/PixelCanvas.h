@@ -11,8 +11,6 @@ namespace corvie {
 /// Paints frames in memory, so that the window, the driver and the tests all see the very same pixels.
 class PixelCanvas final : public Canvas {
 public:
-    explicit PixelCanvas(int width = screenWidth, int height = screenHeight);
-
     void beginFrame(Colour background, double angle) override;
     void endFrame() override;
     void fill(const Box& box, Colour colour, double alpha) override;
@@ -24,22 +22,18 @@ public:
     std::span<const std::uint32_t> pixels() const { return pixels_; }
     Colour pixel(int x, int y) const;
     /// Writes the last frame as a PNG.
-    [[nodiscard]] bool save(const std::string& path);
+    [[nodiscard]] bool save(const std::string& path) { return savePng(pixels_, screenWidth, path); }
 
     BitmapCache bitmaps;
 
 private:
-    /// The pixels whose centres lie in the box, as far as they are on the canvas.
-    PixelRect covered(const Box& box) const;
-    std::uint32_t* row(int y) { return &pixels_[static_cast<std::size_t>(y) * width_]; }
+    std::uint32_t* row(int y) { return &pixels_[static_cast<std::size_t>(y) * screenWidth]; }
     /// `sample` gives the ARGB colour at a point of the unit square.
     template <class Sampler>
     void paintQuad(const Quad& quad, Sampler sample);
 
-    int width_;
-    int height_;
-    std::vector<std::uint32_t> pixels_;
-    std::vector<int> columns_; ///< for the blit in hand, the source column of each of its own
+    std::vector<std::uint32_t> pixels_ = std::vector<std::uint32_t>(std::size_t{screenWidth} * screenHeight);
+    std::array<int, screenWidth> columns_{}; ///< for the blit in hand, the source column of each of its own
     double angle_ = 0;
 };
 

@@ -1,8 +1,5 @@
 // Draws a whole room as the game would, with what cannot be seen in play drawn over it, and tells its faults.
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <iostream>
 
 #include "drive/RoomCheck.h"
@@ -74,20 +71,18 @@ class Overlay final : public Instance {
 void saveWholeRoom(Harness& game, const std::string& path) {
     const int width = static_cast<int>(game.world.room().width);
     const int height = static_cast<int>(game.world.room().height);
-    std::vector<Colour> pixels(static_cast<std::size_t>(width) * height);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
     for (int top = 0; top < height; top += screenHeight) {
         for (int left = 0; left < width; left += screenWidth) {
             game.world.view() = {.origin = {1.0 * left, 1.0 * top}};
-            const std::vector<Colour> view = game.picture().pixels();
+            const auto view = game.picture().pixels();
             for (int y = 0; y < std::min(screenHeight, height - top); ++y) {
                 std::copy_n(&view[y * screenWidth], std::min(screenWidth, width - left),
                             &pixels[(top + y) * width + left]);
             }
         }
     }
-    const auto surface = own(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 24, width * 3, SDL_PIXELFORMAT_RGB24), path);
-    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) failSdl("cannot write " + path);
+    if (!savePng(pixels, width, path)) throw Fault("cannot write " + path);
 }
 
 void setVariable(const std::string& setting) {
