@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "battle/Fight.h"
 #include "menus/Inventory.h"
 #include "menus/ItemTable.h"
-#include "runtime/Audio.h"
 #include "state/GlobalState.h"
 
 namespace corvie {
+namespace {
 
 std::string battleTextOf(const std::string& itemName) {
     const Item* item = findItem(itemName);
@@ -18,13 +19,19 @@ std::string battleTextOf(const std::string& itemName) {
     return "* You " + verb + " the " + itemName + ".\n* " + std::to_string(item->amount) + " HP restored.";
 }
 
-int useInBattle(Audio& audio, int slot) {
-    const Item* item = findItem(global.item[slot]);
-    if (!item || !item->heals()) return 0;
-    global.hp = std::min(global.hp + item->amount, global.hpMax);
-    audio.play("sndHeal");
-    removeItem(global.item, slot);
-    return item->amount;
+} // namespace
+
+void objEatInFight::create() {
+    objFight& battle = fight();
+    const std::string& name = global.item[battle.itpos];
+    battle.narrate(battleTextOf(name));
+    if (const Item* item = findItem(name); item && item->heals()) {
+        global.hp = std::min(global.hp + item->amount, global.hpMax);
+        battle.kr += item->amount;
+        audio().play("sndHeal");
+        removeItem(global.item, battle.itpos);
+    }
+    destroy();
 }
 
 } // namespace corvie

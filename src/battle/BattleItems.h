@@ -1,14 +1,12 @@
 #pragma once
 
-#include <string>
+#include "battle/BattleObject.h"
 
 namespace corvie {
 
-class Audio;
-
-/// What the box says when the item is chosen in a battle.
-std::string battleTextOf(const std::string& itemName);
-/// Eats the item in that slot, if it can be eaten, and returns what it heals. Anything else stays where it is.
-int useInBattle(Audio& audio, int slot);
+/// Eats the item under the battle's cursor, or says why it cannot be eaten, and is gone at once.
+class objEatInFight final : public BattleObject {
+    void create() override;
+};
 
 } // namespace corvie

@@ -7,7 +7,6 @@ namespace corvie {
 namespace {
 
 constexpr int cell = 2;
-constexpr double lineSpeed = 6;
 constexpr int darkestLit = 48;
 
 } // namespace
@@ -22,7 +21,7 @@ objPixelDeath& objPixelDeath::of(const Instance& picture, DustFrom from) {
     auto& dust = picture.world().make<objPixelDeath>(picture.position());
     dust.depth = picture.depth;
     dust.blend = picture.blend;
-    dust.line_ = corner.y;
+    dust.line_ = picture.world().make<objLineDeath>({picture.x, corner.y});
     for (int down = 0; down < sprite.height * picture.yscale; down += cell) {
         const int rowStart = static_cast<int>(down / picture.yscale) * sprite.picture.width + firstColumn;
         for (int across = 0; across < sprite.width * picture.xscale; across += cell) {
@@ -35,10 +34,10 @@ objPixelDeath& objPixelDeath::of(const Instance& picture, DustFrom from) {
 }
 
 void objPixelDeath::step() {
-    line_ += lineSpeed;
+    const objLineDeath* line = line_.get();
     for (Piece& piece : pieces_) {
         if (piece.fading == 0) {
-            if (piece.position.y > line_) break;
+            if (line && piece.position.y > line->y + line->vspeed) break;
             piece.fading = chance().whole(3, 10) * 0.02;
             piece.speed = {chance().pick({-2.0, -1.0, -0.5, 0.5, 1.0, 2.0}), -1.0 * chance().whole(1, 4)};
         }

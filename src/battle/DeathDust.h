@@ -13,8 +13,17 @@ enum class DustFrom {
     silhouette,
 };
 
-/// The dust of one picture: a piece for each 2×2 cell. A line sweeps down from its top, and each piece that it passes
-/// drifts up and fades. It works outside battles too.
+/// The unseen line that sweeps down over a picture's dust and sets it drifting.
+class objLineDeath final : public Instance {
+    void create() override {
+        vspeed = 6;
+        setTimer(0, 120);
+    }
+    void onTimer(int /*timer*/) override { destroy(); }
+};
+
+/// The dust of one picture: a piece for each 2×2 cell. Each piece that its line passes drifts up and fades. It works
+/// outside battles too.
 class objPixelDeath final : public Instance {
 public:
     objPixelDeath() = default;
@@ -35,7 +44,7 @@ private:
     void draw(Painter& painter) override;
 
     std::vector<Piece> pieces_; ///< row by row
-    double line_ = 0;
+    Handle<objLineDeath> line_;
 };
 
 /// An enemy's death, made where its body stood: turns its own sprite to dust and counts the kill, all at once.

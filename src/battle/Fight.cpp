@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "battle/ActsCount.h"
 #include "battle/Bands.h"
 #include "battle/BattleBox.h"
 #include "battle/Bullet.h"
-#include "battle/Console.h"
 #include "battle/DeathDust.h"
 #include "battle/Effects.h"
 #include "battle/EnemyBody.h"
@@ -52,6 +52,8 @@ void objFight::create() {
     if (!row_.music.empty()) audio().loop(row_.music);
     if (row_.karma) setTimer(karmaDrain, karmaInterval);
     setTimer(spellMote, 15);
+    // Neither the empty battle nor the one that is fought for karma has any act to count.
+    if (global.enemyIndex != EnemyTable::nobody && !row_.karma) world().make<objActsCount>(onScreen({10, 10}));
     enemy_->enter();
 }
 
@@ -131,6 +133,11 @@ void objFight::readOn() {
 
 // The acts.
 
+int objFight::uses(int act) const {
+    const auto* acts = world().first<objActsCount>();
+    return acts ? acts->count.at(act) : 0;
+}
+
 int objFight::stageNumber(int act) const {
     return std::min(enemy_->stageOf(act), static_cast<int>(row_.acts[act - 1].size()) - 1);
 }
@@ -144,9 +151,6 @@ std::string objFight::actLabel(int act) const {
 }
 
 void objFight::applyActStages() {
-    for (int act = 0; act < gridSize && world().exists<Console>(); ++act) {
-        if (keys().pressed(Key::Num0 + act)) ++uses_[act];
-    }
     for (int act = 1; act < actCount(); ++act) {
         const ActStage& reached = stage(act);
         if (reached.spareable) spareable = true;
@@ -168,7 +172,8 @@ void objFight::beginEnemyTurn() {
     for (int act = 1; act < actCount(); ++act) {
         if (!stage(act).speech.empty()) speech_ = stage(act).speech;
     }
-    if (gpos == Command::act && apos > 0 && enemy_->counts(apos)) ++uses_[apos];
+    auto* acts = world().first<objActsCount>();
+    if (acts && gpos == Command::act && apos > 0 && enemy_->counts(apos)) ++acts->count.at(apos);
     box().narrow();
     world().make<objSoul>(boxCentre());
     continueScript(0);
@@ -282,7 +287,7 @@ void objFight::whisperResult(std::string_view text) {
 
 void objFight::runAway() {
     if (!running_) return;
-    fleeAnim -= 1.5;
+    fleeAnim -= fleeSpeed;
     if (below(fleeAnim, -30)) endBattle();
 }
 

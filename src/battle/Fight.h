@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 
@@ -37,8 +36,8 @@ enum class Command { fight, act, magic, item, mercy };
 /// Fight.cpp has the turns and the endings, FightMenus.cpp the keys of the menus, FightScreen.cpp the drawing.
 class objFight final : public BattleObject {
 public:
-    static constexpr int gridSize = 4;
     static constexpr double fleeStart = 30;
+    static constexpr double fleeSpeed = 1.5;
 
     BattleState gact = BattleState::none;
     Command gpos = Command::fight; ///< during the enemy's turn, the move that the player made
@@ -68,7 +67,7 @@ public:
     Colour enemyColour() const;
     bool enemyIsWeak() const { return monsterHp < 8; }
     /// How often that act has counted: 1 is the act beside Check, 2 the one under it.
-    int uses(int act) const { return uses_.at(act); }
+    int uses(int act) const;
     /// What the enemy has to say to the player's act or item.
     const std::string& speech() const { return speech_; }
 
@@ -153,13 +152,11 @@ private:
     void drawCursor(Painter& painter, Point at) const;
     void drawActs(Painter& painter) const;
     void drawItems(Painter& painter) const;
-    void drawCounters(Painter& painter) const;
 
     std::unique_ptr<Enemy> enemy_;
     EnemyRow row_;
     Typewriter textM_;
     std::string speech_;
-    std::array<int, gridSize> uses_{};
     int expP_ = 0;
     int gldP_ = 0;
     int poisonTicks_ = 0;

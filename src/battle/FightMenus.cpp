@@ -62,14 +62,15 @@ void objFight::backTo(BattleState menu) {
 }
 
 void objFight::chooseCommand() {
-    if (!canDo()) return;
+    // The five-button bar lets its cursor move even while it takes no choice.
+    if (!canDo() && !global.MAGIC) return;
     int button = static_cast<int>(gpos);
     if (moveCursor(world(), button, commandCount, Key::Left, Key::Right)) {
         const bool gap = static_cast<Command>(button) == Command::magic && !global.MAGIC;
         gpos = !gap ? static_cast<Command>(button) : gpos == Command::act ? Command::item : Command::act;
         return;
     }
-    if (!acceptPressed(keys())) return;
+    if (!canDo() || !acceptPressed(keys())) return;
     switch (gpos) {
         case Command::fight: return enterMenu(BattleState::fight1);
         case Command::act: return enterMenu(BattleState::act1);
@@ -109,8 +110,7 @@ void objFight::chooseItem() {
     if (keys().pressed(Key::Up)) moveWithin(audio(), itpos, itpos - 1, countItems(global.item));
     if (!canDo() || !acceptPressed(keys())) return;
     setTimer(unlatch, latchFrames);
-    narrate(battleTextOf(global.item[itpos]));
-    kr += useInBattle(audio(), itpos);
+    world().make<objEatInFight>(position());
     if (itpos >= countItems(global.item)) itpos = 0;
 }
 

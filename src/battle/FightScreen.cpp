@@ -59,7 +59,7 @@ void objFight::draw(Painter& painter) {
     painter.setFont("fntFixedsys");
     drawMenu(painter);
     painter.setFont("fntFixedsys");
-    if (world().exists<Console>()) drawCounters(painter);
+    if (row_.boss && world().exists<Console>()) painter.text({40, 40}, std::to_string(turn));
 }
 
 void objFight::drawButtons(Painter& painter) const {
@@ -103,7 +103,7 @@ void objFight::drawMenu(Painter& painter) const {
             if (row_.fleeable) painter.text(firstRow + Point{0, 40}, "* Flee");
             return drawCursor(painter, firstRow + cursorOffset + Point{0, 40.0 * mpos});
         case BattleState::flee: {
-            const int wingBeat = running_ ? static_cast<int>(world().frameNumber() / 5 % 2) : 0;
+            const int wingBeat = running_ ? static_cast<int>((fleeStart - fleeAnim) / fleeSpeed) / 5 % 2 : 0;
             return painter.sprite("sprSoul", fleeingFrame + wingBeat, {fleeAnim, 305});
         }
         default: return;
@@ -131,11 +131,6 @@ void objFight::drawItems(Painter& painter) const {
         painter.text(at, filled ? global.item[slot] : "----------", {.alpha = filled ? 1 : 0.5});
         if (slot == itpos) drawCursor(painter, at + cursorOffset);
     }
-}
-
-void objFight::drawCounters(Painter& painter) const {
-    if (row_.boss) painter.text({40, 40}, std::to_string(turn));
-    for (int act = 0; act < gridSize; ++act) painter.text({600, 20.0 + 30 * act}, std::to_string(uses_[act]));
 }
 
 } // namespace corvie

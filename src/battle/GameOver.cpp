@@ -88,7 +88,8 @@ void objSoulDie::step() {
         return;
     }
     if (page_ == Page::none || page_ == Page::closed) return;
-    text_.step(world(), zib);
+    // The blip goes by the letter that comes next.
+    if (text_.step(world(), Voice{}) && !text_.complete()) zib.speak(text_.upcoming(), world());
     if (text_.complete() && acceptPressed(keys())) return turnPage();
     if (cancelPressed(keys())) text_.finish();
 }

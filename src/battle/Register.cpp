@@ -1,6 +1,8 @@
 #include "battle/Register.h"
 
+#include "battle/ActsCount.h"
 #include "battle/BattleBox.h"
+#include "battle/BattleItems.h"
 #include "battle/DeathDust.h"
 #include "battle/Effects.h"
 #include "battle/EnemyBody.h"
@@ -15,6 +17,8 @@ void registerBattle(ObjectTypes& types) {
     using namespace battleDepth;
 
     types.add<objFight>("objFight", {.depth = screen});
+    types.add<objActsCount>("objActsCount", {.depth = screen});
+    types.add<objEatInFight>("objEatInFight", {.visible = false});
     types.add<objBattleBack>("objBattleBack", {.depth = backdrop});
     types.add<objBattleGround>("objBattleGround", {.depth = box});
     types.add<objBGup>("objBGup", {.visible = false});
@@ -35,6 +39,7 @@ void registerBattle(ObjectTypes& types) {
     types.add<objBodyShake>("objBodyShake", {.visible = false});
 
     types.add<objPixelDeath>("objPixelDeath");
+    types.add<objLineDeath>("objLineDeath", {.visible = false});
     types.add<objDust>("objDust", {.sprite = "sprDust", .scale = 2, .depth = effect});
     types.add<objSpellVisual>("objSpellVisual", {.sprite = "sprSpells", .scale = 2, .frameSpeed = 0, .depth = effect});
     types.add<objSpellEffect>("objSpellEffect", {.sprite = "sprSpellEffect", .scale = 2, .depth = effect});

@@ -63,6 +63,7 @@ class Crevik final : public Enemy {
             .body = "objCrevikFight",
             .bodyY = 195,
             .death = "objCrevikDeath",
+            .bubble = Bubble::large,
             .intro = "* Crevik strikes up, uninvited.",
             .check = "* CREVIK 16 ATK 12 DEF\n* Played all summer and put nothing\n  by. Nobody has danced since.",
             .acts =

@@ -130,6 +130,7 @@ class Eyvo final : public Enemy {
             .body = "objEyvoFight",
             .bodyY = 185,
             .death = "objEyvoDeath",
+            .bubble = Bubble::large,
             .intro = "* Eyvo rings its own bell.",
             .check = "* EYVO 18 ATK 10 DEF\n* No sense of depth, so it punches\n  all the way through. Loves a wager.",
             .acts =

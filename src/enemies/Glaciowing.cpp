@@ -69,6 +69,7 @@ class Glaciowing final : public Enemy {
             .body = "objGlaciowingFight",
             .bodyY = 150,
             .death = "objGlaciowingDeath",
+            .bubble = Bubble::large,
             .intro = "* Glaciowing has grown tired of\n  waiting for you to die.",
             .check = "* GLACIOWING 18 ATK 28 DEF\n* Lives on leftovers, in a land where\n  nothing is left over.",
             .acts =

@@ -135,6 +135,7 @@ class Houndel final : public Enemy {
             .body = "objHoundelFight",
             .bodyY = 140,
             .death = "objHoundelDeath",
+            .bubble = Bubble::large,
             .intro = "* Houndel bars the way, a little to\n  the left of it.",
             .check = "* HOUNDEL 19 ATK 30 DEF\n* Has never seen a human, or anything.\n* Goes entirely by smell.",
             .acts = {rolling(), resniffing()},

@@ -51,6 +51,7 @@ class Pellu final : public Enemy {
             .body = "objPelluFight",
             .bodyY = 190,
             .death = "objPelluDeath",
+            .bubble = Bubble::large,
             .intro = "* A trail of wet sand leads to Pellu.",
             .check = "* PELLU 17 ATK 16 DEF\n* Was a foot taller this morning.\n* The hat was its only shade.",
             .acts = {{

@@ -83,10 +83,7 @@ void objIntroStory::beginPanel() {
 void objIntroStory::type() {
     if (!caption_.step(world(), Voice{})) return;
     // The blip goes by the letter that comes next, so each word is heard just before it shows.
-    Typewriter ahead = caption_;
-    ahead.pause(0);
-    const char next = ahead.step(world(), Voice{}) ? ahead.shownLetters().back().symbol : '\0';
-    Voice{.sound = "sndBattleVoice", .silentLetters = " ,.#*\n"}.speak(next, world());
+    Voice{.sound = "sndBattleVoice", .silentLetters = " ,.#*\n"}.speak(caption_.upcoming(), world());
     if (caption_.complete()) setTimer(endOfHold, panels[num].hold);
 }
 

@@ -49,6 +49,8 @@ public:
     int shown() const { return shown_; }
     int length() const { return static_cast<int>(letters_.size()); }
     bool complete() const { return shown_ == length(); }
+    /// The letter that will show next, or 0 after the last. A line break is '\r' or '\n'.
+    char upcoming() const { return complete() ? '\0' : letters_[shown_].symbol; }
     std::string text() const { return textOf(letters_); }
     std::string shownText() const { return textOf(shownLetters()); }
     /// For drawing letter by letter. The extra length of a line break shows here as carriage returns.
