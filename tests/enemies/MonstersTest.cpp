@@ -44,6 +44,7 @@ protected:
 
 TEST_P(Monsters, CanBeFledFromSparedAndKilled) {
     const bool guard = monster.index == 10;
+    fighter.dodges = false;
     meet();
     ASSERT_EQ(fight()->row().fleeable, !guard);
     if (!guard) {
@@ -74,10 +75,12 @@ TEST_P(Monsters, EachAttackHurtsASoulThatIdlesAndCanBeDodged) {
     game.afterFrame = [&, heal = game.afterFrame] {
         heal();
         const auto* first = game.world.first<AttackObject>();
-        if (attack.empty() && first) attack = first->typeName();
+        if (!attack.empty() || !first) return;
+        attack = first->typeName();
+        // Dodging takes thought, so it is done only until it has worked.
+        fighter.dodges = !hurtBy[attack].contains(false);
     };
-    for (int turn = 0; turn < 40; ++turn) {
-        fighter.dodges = turn % 2 == 0;
+    for (int turn = 0; turn < 24; ++turn) {
         attack.clear();
         hpLost = 0;
         fighter.act(0);
