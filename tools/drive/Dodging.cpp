@@ -1,7 +1,6 @@
 #include "drive/Dodging.h"
 
 #include <algorithm>
-#include <array>
 
 #include "battle/BattleBox.h"
 #include "battle/Bullet.h"
@@ -28,44 +27,22 @@ struct Plan {
     int frames; ///< after these it stands still
 };
 
-/// Where a bullet is expected to be in one of the coming frames.
-struct Sighting {
-    const Bullet* bullet;
-    Point shift; ///< from where it is now
-    Box near;    ///< a soul whose middle is outside this is well clear of it
-};
-using Forecast = std::array<std::vector<Sighting>, foresight + 1>;
-
-/// For each coming frame, the bullets that the soul could have come near by then.
-Forecast forecastFor(Point at, const Box& room, const std::vector<Threat>& threats) {
-    Forecast forecast;
-    for (int frame = 1; frame <= foresight; ++frame) {
-        const Box inRange = Box::between(at, at).grown(soulPace * frame).intersection(room.grown(1));
-        for (const auto& [bullet, reach, velocity, pull] : threats) {
-            const Point shift = velocity * frame + pull * (frame * (frame + 1) / 2.0);
-            const Box near = reach.moved(shift).grown(hitBox.right + wariness);
-            if (near.overlaps(inRange)) forecast.at(frame).push_back({bullet, shift, near});
-        }
-    }
-    return forecast;
-}
-
 /// Stops adding up once the plan is no better than the best so far.
-double dangerOf(const Plan& plan, Point at, const Box& room, const std::vector<Threat>& threats,
-                const Forecast& forecast, double best) {
+double dangerOf(const Plan& plan, Point at, const Box& room, const std::vector<Threat>& threats, double best) {
     double danger = 0;
     for (int frame = 1; frame <= foresight; ++frame) {
         const Point wanted = frame <= plan.frames ? at + plan.way * soulPace : at;
         const Point next{std::clamp(wanted.x, room.left, room.right), std::clamp(wanted.y, room.top, room.bottom)};
         const bool moving = next != at;
         at = next;
-        for (const auto& [bullet, shift, near] : forecast.at(frame)) {
-            if (!near.contains(at) || !bullet->threatens(moving)) continue;
-            const Box seenFromBullet = hitBox.moved(at - shift);
-            if (!bullet->covers(seenFromBullet.grown(wariness))) continue;
+        for (const auto& [bullet, reach, velocity, pull] : threats) {
+            const Box seenFromBullet = hitBox.moved(at - velocity * frame - pull * (frame * (frame + 1) / 2.0));
+            if (!bullet->threatens(moving) || !seenFromBullet.grown(wariness).overlaps(reach) ||
+                !bullet->covers(seenFromBullet.grown(wariness)))
+                continue;
             danger += (bullet->covers(seenFromBullet) ? 1000.0 : 100.0) / frame;
-            if (danger >= best) return danger;
         }
+        if (danger >= best) return danger;
     }
     // All else being equal, it keeps its distance from bullets that have yet to move, and otherwise to the middle.
     for (const Threat& threat : threats) {
@@ -100,13 +77,12 @@ void Dodger::steerOneFrame() {
     Plan best{};
     if (const auto* soul = game_.world.first<objSoul>()) {
         const Box room = soul->fight().box().inside().grown(-8);
-        const Forecast forecast = forecastFor(soul->position(), room, threats);
-        double least = dangerOf(best, soul->position(), room, threats, forecast, HUGE_VAL);
+        double least = dangerOf(best, soul->position(), room, threats, HUGE_VAL);
         for (int heading = 0; heading < 360 && least > 0.2; heading += 45) {
             const Point along = polar(1, heading);
             for (const int frames : {2, 5, 10, foresight}) {
                 const Plan plan{{std::round(along.x), std::round(along.y)}, frames};
-                const double danger = dangerOf(plan, soul->position(), room, threats, forecast, least);
+                const double danger = dangerOf(plan, soul->position(), room, threats, least);
                 if (danger < least) std::tie(least, best) = std::pair(danger, plan);
             }
         }
