@@ -1,0 +1,59 @@
+// Gorlath's hot dogs, with and without Gorlath.
+
+#include "dialogue/Vocabulary.h"
+#include "menus/Pickups.h"
+#include "scenes/Sale.h"
+#include "scenes/Scenes.h"
+
+namespace corvie::scenes {
+namespace {
+
+constexpr int whileHeMindsIt = 40;
+
+Ware hotDog() {
+    return {"Hot-Dog", hotDogPrice, "objGotHotDog", "* Your pockets is full."};
+}
+
+Page yesOrNo() {
+    return ask("", "Yes", "No").closeOnRight(4);
+}
+
+bool atTheStand(Director& d) {
+    return d.playerNear("objGorlathStand", 100);
+}
+
+/// Only the warp key brings her here so soon.
+Block notOpenYet() {
+    return {.key = [](Director& d) { return global.event < whileHeMindsIt && atTheStand(d); },
+            .pages = {say("* The grill is cold. You are\n  a good deal too early."), close(4)}};
+}
+
+Block gorlathSells() {
+    return {.key = [](Director& d) { return global.event == whileHeMindsIt && atTheStand(d); },
+            .pages = {
+                gorlath(10, "EVENING.{15} CARE FOR A HOT DOG?\nNO RELATION TO THE GUARD."),
+                gorlath(0, [] { return std::to_string(hotDogPrice()) + " G EACH."; }),
+                yesOrNo(),
+                tellOutcome(hotDog()),
+                settleUp(hotDog()),
+            }};
+}
+
+Block honestyBox() {
+    return {.key = [](Director& d) { return global.event > whileHeMindsIt && atTheStand(d); },
+            .pages = {
+                say("* Nobody is on duty, but the smell\n  of hot dogs is doing a lovely job."),
+                say("* Leave 30G and take one?").onGenocide("* Steal one?"),
+                yesOrNo(),
+                tellOutcome(hotDog()),
+                settleUp(hotDog()),
+            }};
+}
+
+} // namespace
+
+Script sentryStation() {
+    return {notOpenYet(), gorlathSells(), honestyBox()};
+}
+
+} // namespace corvie::scenes

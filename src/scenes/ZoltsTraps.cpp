@@ -1,0 +1,89 @@
+// Zolt's trap machine, its breakdown, and what Gorlath knows nothing about.
+
+#include "scenes/Brothers.h"
+#include "scenes/Scenes.h"
+#include "world/common/Spikes.h"
+#include "world/karnox/KarnoxTheme.h"
+#include "world/karnox/TrapMachine.h"
+
+namespace corvie::scenes {
+namespace {
+
+void springTheTrap(Director& d) {
+    if (!d.audio().playing("musEhHehHah")) d.audio().play("musEhHehHah");
+    pauseKarnoxTheme(d.audio());
+    setSpikeWalls(d.world(), true);
+}
+
+void startTheRun(Director& d) {
+    d.each<objSollowbotMachine>([](auto& machine) { machine.switchOn(); });
+    d.each<objZolt>([](auto& him) { him.talk = 1; });
+    d.player().alping = true;
+}
+
+void clearTheStage(Director& d) {
+    d.each<objZolt>([](auto& him) { him.vspeed = -7; });
+    d.each<objGorlath>([](auto& him) { him.setTimer(objGorlath::linger, 22); });
+    d.each<objSollowbotMachine>([](auto& machine) { machine.slideAway(); });
+    setSpikeWalls(d.world(), false);
+}
+
+void endTheTalk(Director& d) {
+    d.each<objGorlath>([](auto& him) { him.talking = false; });
+}
+
+Block caught() {
+    return {.key = zoltAt(42, 0),
+            .pages = {
+                zolt(4, "* Aha!{15} Caught! And by walking\n  in, just as I planned!")
+                    .then(zoltFaces(Facing::down))
+                    .then(gorlathFaces(Facing::down))
+                    .then(springTheTrap),
+                zolt(8, "* Stand up straight,{15} human,\n  and prepare yourself..."),
+                zolt(11, "* For the ultimate puzzle!\n  It has no solution! That\n  is how good it is!"),
+                zolt(11, "* Built to the very plans\n  of the late, great Doctor\n  Jov-"),
+                zolt(12, "* Nobody. Doctor Nobody.\n  I found it in a hedge."),
+                zolt(0, "* Pass it if you can!\n  Eh heh HAH!"),
+                close(4).then(startTheRun).then(gorlathPoses("sprGorlathWorried")),
+            }};
+}
+
+Block failure() {
+    return {.key = zoltAt(42, 1),
+            .pages = {
+                zolt(9, "* You stupid, stupid kettle!\n  I polished you!").then(zoltPoses("sprZoltAngry")),
+                zolt(9, "* A pit and some leaves!\n  That was good enough for\n  Grandmother!"),
+                zolt(13, "* Nnnnnggghhh.").then(zoltPoses("sprZoltShame")),
+                gorlath(10, "WELL.{15} WHAT A SHAME.\nAND SUCH A LITTLE WIRE, TOO.").popIn().then(gorlathPoses("sprGorlathShrug")),
+                gorlath(2, "GUESS WE WON'T BE USING\nTHAT ONE AGAIN."),
+                gorlath(0, "HOW ABOUT WE SKIP TO YOUR\nULTIMATE PLAN?\nTHE OTHER ULTIMATE ONE.").then(gorlathAtEase()),
+                zolt(3, "* Very well,{15} but only since\n  I was about to say so.").popIn().then(zoltAtEase()),
+                zolt(2, "* Human!{15} Prepare yourself!\n  Again! More, this time!"),
+                zolt(1, "* All that you have seen\n  so far, the quiz, the maze,\n  the hat..."),
+                zolt(9, "* Was the merest paring\n  from the rind of my brain!"),
+                zolt(11, "* Now I,{15} the Glorious Zolt,{15}\n  shall unveil my\n  ULTIMATE FORM!")
+                    .then(zoltPoses("sprZoltGlorious")),
+                zolt(2, "* Eh heh HAH!{20} Eh heh...{20} heh.").then(zoltPoses("sprZoltLaugh", 0.05)),
+                zolt("* ...").then(zoltAtEase()).then(zoltFaces(Facing::up)),
+                close(22).then(clearTheStage).then(gorlathWalksOn(6)).then(resumeAreaTheme).then(setEvent(43)),
+            }};
+}
+
+Block notSabotage() {
+    return {.key = [](Director& d) { return global.event == 43 && d.playerNear<objGorlath>(100); },
+            .pages = {
+                gorlath(2, "TO BE HONEST, KID..."),
+                gorlath(0, "I NEVER CARED FOR THAT KIND\nOF PUZZLE. TOO MUCH MOPPING."),
+                gorlath(12, "N-{15}NOT THAT I TOUCHED IT.\nTHESE PLIERS?{15} THEY'RE FOR\nMY NAILS."),
+                gorlath(2, "YOU'LL FIND OUT MORE.{15}\nTHAT'S ALL I'M SAYING."),
+                close(4).then(endTheTalk).then(gorlathFaces(Facing::down)),
+            }};
+}
+
+} // namespace
+
+Script zoltsTraps() {
+    return {caught(), failure(), notSabotage()};
+}
+
+} // namespace corvie::scenes

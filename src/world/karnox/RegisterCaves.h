@@ -1,0 +1,9 @@
+#pragma once
+
+namespace corvie {
+
+class ObjectTypes;
+
+void registerCaves(ObjectTypes& types);
+
+} // namespace corvie
