@@ -16,6 +16,8 @@ constexpr Script (*stretches[])() = {
     // What stands about in the desert.
     scenes::desertProps,
     // The props, bystanders and shopkeepers of Karnox.
+    // The burger clerk by the toxic lake.
+    scenes::fritlowsHoliday,
     // Zib bites, and the king comes to the rescue.
     scenes::meetingZib,
     // The king leads her through the ruins and into his house.
@@ -29,6 +31,7 @@ constexpr Script (*stretches[])() = {
     // Gorlath, from the dark hallway to his tip at the crossroads.
     scenes::meetingGorlath,
     // Gorlath's sentry station and his hot dogs.
+    scenes::sentryStation,
     // Gorlath in town, and at the diner's table.
     // What she may ask him there.
     // Zolt arrives, and holds his quiz.
@@ -36,6 +39,7 @@ constexpr Script (*stretches[])() = {
     // Zolt's maze.
     scenes::zoltsMaze,
     // Zolt's trap machine.
+    scenes::zoltsTraps,
     // The costume, the duel room and the king's son.
 };
 

@@ -19,6 +19,8 @@ Script houseProps();
 Script desertProps();
 /// The props, bystanders and shopkeepers of Karnox.
 Script karnoxProps();
+/// The burger clerk by the toxic lake.
+Script fritlowsHoliday();
 /// Zib bites, and the king comes to the rescue.
 Script meetingZib();
 /// The king leads her through the ruins.

@@ -6,6 +6,7 @@
 #include "world/common/Prop.h"
 #include "world/common/RoomTo.h"
 #include "world/common/Spikes.h"
+#include "world/karnox/RegisterCaves.h"
 #include "world/karnox/RegisterDesert.h"
 #include "world/ruins/Register.h"
 
@@ -20,6 +21,7 @@ void registerWorld(ObjectTypes& types) {
     types.add<objSpikeWall>("objSpikeWall", {.sprite = "sprSpikeWall", .scale = 2, .frameSpeed = 0});
     registerRuins(types);
     registerDesert(types);
+    registerCaves(types);
 }
 
 } // namespace corvie
