@@ -1,8 +1,8 @@
 // Gorlath's hot dogs, with and without Gorlath.
 
 #include "dialogue/Vocabulary.h"
+#include "menus/Inventory.h"
 #include "menus/Pickups.h"
-#include "scenes/Sale.h"
 #include "scenes/Scenes.h"
 
 namespace corvie::scenes {
@@ -10,8 +10,18 @@ namespace {
 
 constexpr int whileHeMindsIt = 40;
 
-Ware hotDog() {
-    return {"Hot-Dog", hotDogPrice, "objGotHotDog", "* Your pockets is full."};
+bool tooPoor() {
+    return global.g < hotDogPrice();
+}
+
+Page outcome() {
+    return say("* (You got Hot-Dog!)")
+        .when(tooPoor, "* You don't have enough\n  money.")
+        .when(pocketsFull, "* Your pockets is full.");
+}
+
+void takeOne(Director& d) {
+    if (!tooPoor() && !pocketsFull()) d.world().make("objGotHotDog", d.position());
 }
 
 Page yesOrNo() {
@@ -34,8 +44,8 @@ Block gorlathSells() {
                 gorlath(10, "EVENING.{15} CARE FOR A HOT DOG?\nNO RELATION TO THE GUARD."),
                 gorlath(0, [] { return std::to_string(hotDogPrice()) + " G EACH."; }),
                 yesOrNo(),
-                tellOutcome(hotDog()),
-                settleUp(hotDog()),
+                outcome(),
+                close(4).then(takeOne),
             }};
 }
 
@@ -45,8 +55,8 @@ Block honestyBox() {
                 say("* Nobody is on duty, but the smell\n  of hot dogs is doing a lovely job."),
                 say("* Leave 30G and take one?").onGenocide("* Steal one?"),
                 yesOrNo(),
-                tellOutcome(hotDog()),
-                settleUp(hotDog()),
+                outcome(),
+                close(4).then(takeOne),
             }};
 }
 

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "drive/Fighter.h"
+#include "menus/Inventory.h"
+#include "story/Caves.h"
+#include "world/karnox/Boat.h"
+
+namespace corvie::story {
+namespace {
+
+class CavesStory : public testing::Test {
+protected:
+    void begin(std::string_view room, int event, Route route = Route::pacifist, Point spawn = {80, 240}) {
+        game.newGame();
+        global.area = 2;
+        global.event = event;
+        global.route = route;
+        if (global.genocide()) global.area1monsters = 0;
+        game.enterRoom(room, spawn);
+        play.transcript.clear();
+        play.sitThrough();
+    }
+
+    Harness game;
+    Playthrough play{game, [](Harness& it) { global.genocide() ? Fighter(it).kill() : Fighter(it).befriend(); }};
+};
+
+TEST_F(CavesStory, EachRouteGetsThroughAndWalkingBackReplaysNothing) {
+    for (const Route route : {Route::pacifist, Route::neutral, Route::genocide}) {
+        begin("rmDGeyserPuzzle", 40, route, {560, 240});
+        walkToTheFerry(play);
+        rideTheFalls(play);
+        EXPECT_EQ(global.event, 41);
+        EXPECT_EQ(global.hp, 20);
+        openTheBackWay(play);
+        crossTheCaves(play);
+        visitFritlow(play);
+        EXPECT_EQ(play.hasRead("INGREDIENT"), route != Route::genocide);
+        EXPECT_TRUE(global.gotGrittle[2]);
+        outlastTheMachine(play);
+        leaveTheCaves(play);
+        EXPECT_EQ(global.event, 43);
+        EXPECT_TRUE(play.hasRead("PLIERS"));
+        play.walkTo({1840, 320});
+
+        play.transcript.clear();
+        play.goThrough({"rmDUZoltPuzzle", "rmDUFritlow", "rmDUDoubleTrouble"});
+        EXPECT_EQ(play.transcript, "");
+    }
+}
+
+TEST_F(CavesStory, SteeringIntoEveryRockWrecksTheBoatAndEndsTheGame) {
+    begin("rmDUndergroundEntrance", 40, Route::pacifist, {80, 280});
+    boardTheBoat(play);
+    while (const auto* boat = game.world.first<objBoat>()) {
+        const auto rocks = game.world.all<objSpikeyFront>();
+        const double aim = rocks.empty() ? 320 : rocks.back()->shape().bounds().centre().x;
+        game.holdFor(aim < boat->x ? Key::Left : Key::Right, 1);
+    }
+    EXPECT_TRUE(game.world.exists("objSoulDie"));
+    EXPECT_EQ(global.event, 40);
+}
+
+TEST_F(CavesStory, TheBackWayCannotBeOpenedFromAbove) {
+    begin("rmDUBackway", 40, Route::pacifist, {500, 40});
+    EXPECT_EQ(Walker(game).leaveFor("rmDUToxinfall").end, Walk::End::noWay);
+    EXPECT_EQ(Walker(game).face("objLever").end, Walk::End::noWay);
+    play.goThrough({"rmDUndergroundEntrance"});
+}
+
+TEST_F(CavesStory, WarpingBackAfterTheBoatHasGoneDoesNotStrandHer) {
+    begin("rmDUToxinfall", 41, Route::pacifist, {560, 240});
+    game.holdFor(Key::M, 1);
+    game.wait(5);
+    ASSERT_TRUE(game.world.inRoom("rmDGorlStation"));
+    play.goThrough({"rmDUndergroundEntrance", "rmDUBackway", "rmDUToxinfall"});
+    EXPECT_EQ(global.event, 41);
+}
+
+TEST_F(CavesStory, RocksHurtWhoeverStandsUnderThemAndTheMachineKillsWhoeverStandsStill) {
+    begin("rmDUSpikefall", 41);
+    play.walkTo(game.world.first("objPierceRockFallShadow")->position() - Point{0, 12});
+    ASSERT_TRUE(game.waitUntil([] { return global.hp < 20; }, 120));
+    EXPECT_EQ(global.hp, 14);
+
+    begin("rmDUZoltPuzzle", 41, Route::pacifist, {300, 470});
+    EXPECT_EQ(Walker(game).leaveFor("rmDUFritlow").end, Walk::End::noWay);
+    EXPECT_EQ(Walker(game).leaveFor("rmDUEnd").end, Walk::End::noWay);
+    EXPECT_TRUE(game.waitUntil([&] { return game.world.exists("objSoulDie"); }, 600));
+}
+
+TEST_F(CavesStory, AHotDogCostsWhatTheStoryAndTheRouteSay) {
+    struct Case {
+        int event;
+        Route route;
+        int gold;
+        int left;
+        std::string heard;
+    };
+    const Case cases[] = {
+        {40, Route::pacifist, 30, 0, "30 G EACH."},  {40, Route::genocide, 149, 149, "enough"},
+        {40, Route::genocide, 150, 0, "150 G EACH."}, {41, Route::neutral, 29, 29, "enough"},
+        {41, Route::neutral, 31, 1, "Leave 30G"},    {41, Route::genocide, 0, 0, "Steal one?"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.heard);
+        begin("rmDGorlStation", test.event, test.route);
+        global.g = test.gold;
+        play.use("objGorlathStand");
+        EXPECT_TRUE(play.hasRead(test.heard));
+        EXPECT_EQ(global.g, test.left);
+        EXPECT_EQ(carries("Hot-Dog"), test.heard != "enough");
+    }
+}
+
+} // namespace
+} // namespace corvie::story
