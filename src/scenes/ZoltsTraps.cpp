@@ -54,7 +54,9 @@ Block failure() {
                 zolt(9, "* You stupid, stupid kettle!\n  I polished you!").then(zoltPoses("sprZoltAngry")),
                 zolt(9, "* A pit and some leaves!\n  That was good enough for\n  Grandmother!"),
                 zolt(13, "* Nnnnnggghhh.").then(zoltPoses("sprZoltShame")),
-                gorlath(10, "WELL.{15} WHAT A SHAME.\nAND SUCH A LITTLE WIRE, TOO.").popIn().then(gorlathPoses("sprGorlathShrug")),
+                gorlath(10, "WELL.{15} WHAT A SHAME.\nAND SUCH A LITTLE WIRE, TOO.")
+                    .popIn()
+                    .then(gorlathPoses("sprGorlathShrug")),
                 gorlath(2, "GUESS WE WON'T BE USING\nTHAT ONE AGAIN."),
                 gorlath(0, "HOW ABOUT WE SKIP TO YOUR\nULTIMATE PLAN?\nTHE OTHER ULTIMATE ONE.").then(gorlathAtEase()),
                 zolt(3, "* Very well,{15} but only since\n  I was about to say so.").popIn().then(zoltAtEase()),

@@ -38,7 +38,8 @@ void walkToTheFerry(Playthrough& play, Answer hotDog) {
 
 void boardTheBoat(Playthrough& play) {
     Walker(play.game).use("objBoatIntro");
-    if (!play.game.waitUntil([&] { return play.game.world.inRoom("rmDDownfall"); })) throw Fault("the boat never leaves");
+    if (!play.game.waitUntil([&] { return play.game.world.inRoom("rmDDownfall"); }))
+        throw Fault("the boat never leaves");
 }
 
 void rideTheFalls(Playthrough& play) {

@@ -98,9 +98,9 @@ TEST_F(CavesStory, AHotDogCostsWhatTheStoryAndTheRouteSay) {
         std::string heard;
     };
     const Case cases[] = {
-        {40, Route::pacifist, 30, 0, "30 G EACH."},  {40, Route::genocide, 149, 149, "enough"},
+        {40, Route::pacifist, 30, 0, "30 G EACH."},   {40, Route::genocide, 149, 149, "enough"},
         {40, Route::genocide, 150, 0, "150 G EACH."}, {41, Route::neutral, 29, 29, "enough"},
-        {41, Route::neutral, 31, 1, "Leave 30G"},    {41, Route::genocide, 0, 0, "Steal one?"},
+        {41, Route::neutral, 31, 1, "Leave 30G"},     {41, Route::genocide, 0, 0, "Steal one?"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.heard);
