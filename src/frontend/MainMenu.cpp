@@ -11,13 +11,14 @@
 namespace corvie {
 namespace {
 
-/// Those she has met, and not killed, wait in the hall.
+/// Those she has met, and not killed, wait in the hall. The tall ones stand where no panel or choice covers them.
 void drawCompany(Painter& painter) {
+    constexpr double floor = 368;
     const Look look{.scale = 2};
-    if (global.event > 0 && global.event < 10) painter.sprite("sprBorvalDown", 0, {320, 300}, look);
+    if (global.event > 0 && global.event < 10) painter.sprite("sprBorvalDown", 0, {320, floor}, look);
     if (global.event > 11) painter.sprite("sprZibbieOW", global.genocide() ? 6 : 4, {320, 320}, look);
-    if (global.lankrigState == 1) painter.sprite("sprLankrigOW", 6, {210, 300}, look);
-    if (global.event > 16 && global.borvalAlive) painter.sprite("sprBorvalTea", 0, {150, 300}, look);
+    if (global.lankrigState == 1) painter.sprite("sprLankrigOW", 6, {565, floor - 20}, look);
+    if (global.event > 16 && global.borvalAlive) painter.sprite("sprBorvalTea", 0, {72, floor - 20}, look);
 }
 
 } // namespace

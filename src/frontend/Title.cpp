@@ -36,7 +36,7 @@ void objTitle::draw(Painter& painter) {
     if (draws) painter.text({320, 320}, "press z or enter to continue", {.alpha = 0.5});
     if (!specialText || world().host().month() != spookyMonth) return;
     painter.setFont("fntFixedsys");
-    painter.text({440, 170}, "SPOOKY MONTH TIME!!!",
+    painter.text({400, 85}, "SPOOKY MONTH TIME!!!",
                  {.xscale = chance().real(1.5, 1.6),
                   .yscale = chance().real(1.5, 1.6),
                   .angle = 15,

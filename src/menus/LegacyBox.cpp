@@ -6,6 +6,13 @@
 #include "ui/Cursor.h"
 
 namespace corvie {
+namespace {
+
+constexpr Point corner{35, 35};
+constexpr double portraitIndent = 155;
+constexpr int mouthFrames = 5;
+
+} // namespace
 
 void LegacyBox::say(std::string_view words) {
     typewriter_.start(words);
@@ -26,9 +33,27 @@ void LegacyBox::close() {
     destroy();
 }
 
+Voice LegacyBox::voice() const {
+    const SpeakerRow& row = speakerRow(speaker);
+    Voice voice = row.voice(secondVoice && speaker == Speaker::brivel ? Tone::second : Tone::usual);
+    voice.silentLetters = {};
+    voice.cutsOff = row.gabbles;
+    return voice;
+}
+
+void LegacyBox::type() {
+    lettersDue_ += speakerRow(speaker).gabbles ? chance().pick({0.5, 1.0, 2.0}) : 1;
+    const int letters = static_cast<int>(lettersDue_);
+    lettersDue_ -= letters;
+    if (letters > 0) typewriter_.step(world(), voice(), letters);
+}
+
 void LegacyBox::step() {
     setFree(false);
-    typewriter_.step(world(), {.sound = "sndMonsterVoice", .cutsOff = false});
+    ++age_;
+    const auto twitch = [this] { return shak ? chance().pick({-2.0, 1.0, 0.0, 1.0, 2.0}) : 0; };
+    jitter_ = {twitch(), twitch()};
+    type();
     if (questionLength_ > 0 && typewriter_.shown() > questionLength_) {
         typewriter_.finish();
         moveCursor(world(), apos_, 2, Key::Left, Key::Right);
@@ -47,11 +72,25 @@ void LegacyBox::draw(Painter& painter) {
     painter.useViewCoordinates();
     painter.rectangle(textBox::frame.moved(offset), colours::white);
     painter.rectangle(textBox::frame.grown(-frameThickness).moved(offset), colours::black);
-    painter.setFont("fntFixedsys");
-    painter.text(Point{35, 35} + offset, typewriter_.shownText(), {.lineSpacing = 30});
+
+    const SpeakerRow& row = speakerRow(speaker);
+    if (!row.portrait.empty()) drawPortrait(painter, offset);
+    const Point at = corner + offset + jitter_ + Point{row.portrait.empty() ? 0 : portraitIndent, 0};
+    const std::string shown = typewriter_.shownText();
+    painter.setFont(row.font);
+    painter.text(at, shown, {.lineSpacing = 30});
+    if (!textc.empty()) painter.text(at, textc.substr(0, shown.size()), {.colour = colours::yellow, .lineSpacing = 30});
     if (questionLength_ > 0 && typewriter_.complete()) {
         painter.sprite("sprSoul", 0, Point{answeredLeft() ? 160.0 : 370.0, 114} + offset);
     }
+}
+
+void LegacyBox::drawPortrait(Painter& painter, Point offset) const {
+    const SpeakerRow& row = speakerRow(speaker);
+    const bool mouthOpen = row.mouthMoves && !typewriter_.complete() && age_ / mouthFrames % 2 == 1;
+    painter.sprite(row.portrait, emotion + (mouthOpen ? 1 : 0), corner + offset, {.scale = 2});
+    if (speaker == Speaker::maubry) painter.sprite("sprMaubryBody", 0, corner + offset, {.scale = 2});
+    if (speaker == Speaker::brivel) painter.sprite("sprBrivelBody", 0, corner + offset, {.scale = 2});
 }
 
 void objPieDialogue::openPage(int num) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "dialogue/SpeakerTable.h"
 #include "runtime/Instance.h"
 #include "ui/Typewriter.h"
 
@@ -12,8 +15,15 @@ public:
     bool canMove = true;
 };
 
-/// Square, worked by Z and X alone, and always the narrator's.
+/// Square, and worked by Z and X alone.
 class LegacyBox : public Instance {
+public:
+    Speaker speaker = Speaker::narrator;
+    bool secondVoice = false; ///< only Brivel has one here
+    int emotion = 0;          ///< the portrait's frame
+    bool shak = false;        ///< the whole text jitters
+    std::string textc;        ///< typed over the text in yellow
+
 protected:
     /// Shows the page, or ends the box.
     virtual void openPage(int num) = 0;
@@ -30,8 +40,14 @@ private:
     void draw(Painter& painter) override;
 
     void setFree(bool free) const;
+    void type();
+    Voice voice() const;
+    void drawPortrait(Painter& painter, Point offset) const;
 
     Typewriter typewriter_;
+    double lettersDue_ = 0; ///< a gabbler types by halves
+    Point jitter_;
+    int age_ = 0;
     int num_ = 0;
     int apos_ = 0;
     int questionLength_ = 0; ///< 0 on a page that asks nothing

@@ -223,7 +223,7 @@ void objShop::draw(Painter& painter) {
     drawPanels(painter, ink);
 
     drawTally(painter, {0, 0, 120, 40}, colours::yellow, colours::orange);
-    painter.text({10, 10}, to_string(global.g), ink);
+    painter.text({10, 5}, to_string(global.g), ink);
     drawTally(painter, {0, 40, 90, 80}, colours::grey, {64, 64, 64});
     painter.text({10, 45}, to_string(countItems(global.item)) + "/8", ink);
 }

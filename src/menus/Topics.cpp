@@ -9,23 +9,23 @@ namespace {
 
 constexpr std::string_view topics[] = {
     "--INTRO--\n"
-    "We're a team now! Stitched!\n"
-    "Look in on me here, often.\n"
-    "It's so dark in your pocket.",
+    "  We're a team now! Stitched!\n"
+    "  Look in on me here, often.\n"
+    "  It's dark in your pocket.",
 
     "--GORLATH--\n"
-    "Careful with the long one.\n"
-    "That coat is all sleeve, and\n"
-    "every sleeve is full of tricks.\n"
-    "Watch him. I don't like his\n"
-    "grin. And I know about grins!",
+    "  Careful with the long one.\n"
+    "  That coat is all sleeve,\n"
+    "  and it's tricks all the way\n"
+    "  up. Watch him. I don't like\n"
+    "  his grin, and I know grins!",
 
     "--ZOLT--\n"
-    "Looks stupid, doesn't he? No!\n"
-    "He's cracked. That's different.\n"
-    "Don't trust his puzzles, and\n"
-    "mind his famous orange attack.\n"
-    "I want you in one piece. Mine.",
+    "  Looks stupid, doesn't he?\n"
+    "  He isn't. He's cracked.\n"
+    "  Mind his puzzles, and his\n"
+    "  famous orange attack.\n"
+    "  I like you in one piece.",
 };
 
 /// An edited save may claim more topics than there are.

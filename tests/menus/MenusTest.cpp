@@ -5,6 +5,7 @@
 #include "drive/Harness.h"
 #include "menus/Inventory.h"
 #include "menus/ItemTable.h"
+#include "menus/LegacyBox.h"
 #include "menus/Shop.h"
 
 namespace corvie {
@@ -211,6 +212,18 @@ TEST_F(MenusTest, TheSnailPieStaysUntilItIsTaken) {
     talk(Key::Enter);
     EXPECT_EQ(game.count("objSnailPie"), 0);
     EXPECT_EQ(namesIn(global.item), (Names{"Chocolate", "Snail Pie"}));
+}
+
+TEST_F(MenusTest, TheSquareBoxCanBeAnyonesAndEveryoneFinishesAPage) {
+    for (int speaker = 0; speaker <= static_cast<int>(Speaker::qelmor); ++speaker) {
+        auto& box = game.world.make<objPieDialogue>({});
+        box.speaker = static_cast<Speaker>(speaker);
+        box.textc = "*You";
+        game.wait(50);
+        game.picture();
+        EXPECT_TRUE(game.shows("*You found a Snail Pie. | *You")) << speaker;
+        box.destroy();
+    }
 }
 
 } // namespace
