@@ -40,7 +40,7 @@ void objTitle::draw(Painter& painter) {
                  {.xscale = chance().real(1.5, 1.6),
                   .yscale = chance().real(1.5, 1.6),
                   .angle = 15,
-                  .gradient = Gradient{colours::white, colours::yellow, colours::yellow, colours::white}});
+                  .shadesTo = colours::yellow});
 }
 
 void objTitle2::strike() {

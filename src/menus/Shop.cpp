@@ -118,7 +118,8 @@ void objShop::moveCursors() {
     if (menu == Screen::main) moveCursor(world(), pos_, commandCount, Key::Up, Key::Down);
     if (menu == Screen::question) moveCursor(world(), posB_, replyCount, Key::Left, Key::Right);
     if (menu == Screen::topics) moveCursor(world(), posT_, rowCount, Key::Up, Key::Down);
-    if (menu == Screen::goods) { // this one moves in silence
+    // This one moves in silence, and not in the frame in which its row is chosen.
+    if (menu == Screen::goods && !(timerLeft(guard) == 0 && acceptPressed(keys()))) {
         posC_ = wrapped(posC_, (keys().pressed(Key::Down) ? 1 : 0) - (keys().pressed(Key::Up) ? 1 : 0), rowCount);
     }
 }

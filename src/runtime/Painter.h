@@ -36,9 +36,9 @@ struct TextLook {
     double angle = 0;
     Colour colour = colours::white;
     double alpha = 1;
-    std::optional<Gradient> gradient; ///< across each letter, in place of the colour
-    double lineSpacing = 0;           ///< from one line's top to the next; 0 is the font's own
-    double wrapWidth = 0;             ///< longer lines break at a blank; 0 is never
+    std::optional<Colour> shadesTo; ///< each line runs from `colour` at its left to this at its right
+    double lineSpacing = 0;         ///< from one line's top to the next; 0 is the font's own
+    double wrapWidth = 0;           ///< longer lines break at a blank; 0 is never
 };
 
 enum class Align { left, centre, right };

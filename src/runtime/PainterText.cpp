@@ -19,6 +19,11 @@ double shareLeftOfAnchor(Align align) {
     return align == Align::left ? 0 : align == Align::centre ? 0.5 : 1;
 }
 
+Colour between(Colour from, Colour to, double share) {
+    const auto mixed = [share](double a, double b) { return static_cast<std::uint8_t>(std::lerp(a, b, share)); };
+    return {mixed(from.red, to.red), mixed(from.green, to.green), mixed(from.blue, to.blue)};
+}
+
 } // namespace
 
 void Painter::setFont(std::string_view name) {
@@ -39,9 +44,13 @@ void Painter::text(Point at, std::string_view text, const TextLook& look) {
     Point pen;
     while (!text.empty()) {
         const std::string_view line = takeLine(text, face, look.wrapWidth);
-        pen.x = -std::floor(face.width(line) * shareLeftOfAnchor(align_));
+        const double width = face.width(line);
+        const double left = -std::floor(width * shareLeftOfAnchor(align_));
+        pen.x = left;
+        TextLook own = look;
         for (const char next : line) {
-            letter(next, at + rotated({pen.x * scale.x, pen.y * scale.y}, look.angle), look);
+            if (look.shadesTo) own.colour = between(look.colour, *look.shadesTo, (pen.x - left) / width);
+            letter(next, at + rotated({pen.x * scale.x, pen.y * scale.y}, look.angle), own);
             pen.x += face.advance(next);
         }
         pen.y += look.lineSpacing > 0 ? look.lineSpacing : face.lineHeight;
@@ -64,19 +73,12 @@ void Painter::letter(char letter, Point at, const TextLook& look) {
     const PixelRect cell = font().cell(letter);
     const Point scale = Point{look.xscale, look.yscale} * look.scale;
     at = at + offset_;
-    if (look.gradient) {
-        const Point across = rotated({cell.width * scale.x, 0}, look.angle);
-        const Point down = rotated({0, cell.height * scale.y}, look.angle);
-        const Quad quad{{at, at + across, at + across + down, at + down}, *look.gradient, look.alpha};
-        canvas_->stretch(font_->picture, cell, quad);
-    } else {
-        canvas_->blit(font_->picture, {.source = cell,
-                                       .position = at,
-                                       .scale = scale,
-                                       .angle = look.angle,
-                                       .colour = look.colour,
-                                       .alpha = look.alpha});
-    }
+    canvas_->blit(font_->picture, {.source = cell,
+                                   .position = at,
+                                   .scale = scale,
+                                   .angle = look.angle,
+                                   .colour = look.colour,
+                                   .alpha = look.alpha});
 }
 
 } // namespace corvie

@@ -106,6 +106,21 @@ TEST(Houndel, ASniffCountsOnlyAfterTwoRolls) {
     EXPECT_TRUE(arena.fight()->spareable);
 }
 
+TEST(Houndel, TheConsoleRaisesHisCountsButAnEmptyBattleHasNone) {
+    Arena arena;
+    arena.meet(10, 2);
+    arena.game.press(Key::Num2);
+    EXPECT_FALSE(arena.fight()->spareable);
+    arena.game.world.make("objRoomControl", {});
+    arena.game.press(Key::Num2);
+    EXPECT_TRUE(arena.fight()->spareable);
+
+    arena.fighter.spare();
+    global.enemyIndex = EnemyTable::nobody;
+    arena.game.world.make("objFight", {});
+    EXPECT_EQ(arena.game.count("objActsCount"), 0);
+}
+
 void expectFit(const Font& font, const Lines& lines, double width, int rows) {
     for (const std::string& line : lines) {
         const std::string text = plainText(line);
