@@ -10,22 +10,27 @@ constexpr Script (*stretches[])() = {
     // Save points and storage boxes.
     scenes::saveAndStorage,
     // The props and bystanders of the Re-ruined Home.
-    scenes::ruinsProps, scenes::townProps, scenes::theSwarm,
+    scenes::ruinsProps,
+    scenes::townProps,
+    scenes::theSwarm,
     // The props of the king's house.
     scenes::houseProps,
     // What stands about in the desert.
     scenes::desertProps,
     // The props, bystanders and shopkeepers of Karnox.
+    scenes::karnoxProps,
     // The burger clerk by the toxic lake.
     scenes::fritlowsHoliday,
     // Zib bites, and the king comes to the rescue.
     scenes::meetingZib,
     // The king leads her through the ruins and into his house.
-    scenes::kingsGuidance, scenes::kingsWelcome,
+    scenes::kingsGuidance,
+    scenes::kingsWelcome,
     // The basement maze and the king's room.
     scenes::kingsBasement,
     // Zib's walk, the basement hallway and the last room of the ruins.
-    scenes::zibsWalk, scenes::zibsVerdict,
+    scenes::zibsWalk,
+    scenes::zibsVerdict,
     // The ghost in the alley.
     scenes::lankrigsAlley,
     // Gorlath, from the dark hallway to his tip at the crossroads.
@@ -33,7 +38,9 @@ constexpr Script (*stretches[])() = {
     // Gorlath's sentry station and his hot dogs.
     scenes::sentryStation,
     // Gorlath in town, and at the diner's table.
+    scenes::gorlathInTown,
     // What she may ask him there.
+    scenes::dinerQuestions,
     // Zolt arrives, and holds his quiz.
     scenes::meetingZolt,
     // Zolt's maze.
@@ -41,6 +48,7 @@ constexpr Script (*stretches[])() = {
     // Zolt's trap machine.
     scenes::zoltsTraps,
     // The costume, the duel room and the king's son.
+    scenes::costumeAndDuel,
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "dialogue/TextBox.h"
 #include "menus/Inventory.h"
 #include "menus/StorageBox.h"
+#include "state/MainChar.h"
 #include "ui/Cursor.h"
 
 namespace corvie {
@@ -46,6 +47,11 @@ void LegacyBox::type() {
     const int letters = static_cast<int>(lettersDue_);
     lettersDue_ -= letters;
     if (letters > 0) typewriter_.step(world(), voice(), letters);
+}
+
+void LegacyBox::create() {
+    setFree(false);
+    openPage(0);
 }
 
 void LegacyBox::step() {
@@ -125,6 +131,12 @@ void objBoxDialogue::openPage(int num) {
     } else {
         close();
     }
+}
+
+void objOldBox::step() {
+    const auto* player = world().first<objMainChar>();
+    const bool asked = player && player->canMove && keys().pressed(Key::Z) && touching<objMainCharMask>();
+    if (asked && !world().exists<LegacyBox>()) world().make<objBoxDialogue>(position());
 }
 
 void objSnailPie::step() {

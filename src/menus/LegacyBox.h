@@ -35,7 +35,7 @@ protected:
     void close();
 
 private:
-    void create() override { openPage(0); }
+    void create() override;
     void step() override;
     void draw(Painter& painter) override;
 
@@ -60,6 +60,11 @@ class objPieDialogue final : public LegacyBox {
 
 class objBoxDialogue final : public LegacyBox {
     void openPage(int num) override;
+};
+
+/// A storage box that asks with the old prompt.
+class objOldBox final : public Instance {
+    void step() override;
 };
 
 class objSnailPie final : public Instance {

@@ -29,6 +29,7 @@ void registerMenus(ObjectTypes& types) {
 
     types.add<objTolvy>("objTolvy", {.sprite = "sprTolvy", .scale = 2});
     types.add<objSnailPie>("objSnailPie", {.sprite = "sprSnailPie", .scale = 2, .solid = true});
+    types.add<objOldBox>("objOldBox", {.sprite = "sprBox", .scale = 2, .solid = true});
     types.add<objPieDialogue>("objPieDialogue", {.depth = depths::textBox});
     types.add<objBoxDialogue>("objBoxDialogue", {.depth = depths::textBox});
 }

@@ -8,6 +8,7 @@
 #include "world/common/Spikes.h"
 #include "world/karnox/RegisterCaves.h"
 #include "world/karnox/RegisterDesert.h"
+#include "world/karnox/RegisterTown.h"
 #include "world/ruins/Register.h"
 
 namespace corvie {
@@ -22,6 +23,7 @@ void registerWorld(ObjectTypes& types) {
     registerRuins(types);
     registerDesert(types);
     registerCaves(types);
+    registerKarnoxTown(types);
 }
 
 } // namespace corvie

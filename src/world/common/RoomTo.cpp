@@ -9,7 +9,7 @@ void objRoomTo::create() {
     const bool atDiner = world().inRoom("rmDTBegin") && x >= 1060 && x <= 1130 &&
                          world().overlapping<objRoomTo>(Circle{{1100, 220}, 100});
     if (!atDiner || !global.genocide()) return;
-    world().make({.type = "objSpindraDoor", .position = position(), .area = area});
+    world().make("objSpindraDoor", position());
     destroy();
 }
 

@@ -1,0 +1,121 @@
+#include "world/karnox/Diner.h"
+
+#include "dialogue/Director.h"
+#include "runtime/Painter.h"
+#include "ui/Cursor.h"
+#include "ui/Keys.h"
+
+namespace corvie {
+
+namespace {
+
+constexpr std::string_view themeLabels[] = {"You?",  "Zolt?",   "Borval?", "Incident?",
+                                            "Food?", "Toxins?", "Jovrin?", "Finish"};
+constexpr double doormat = 440;
+
+} // namespace
+
+void objSpindraOW::create() {
+    if (global.genocide()) return destroy();
+    if (!global.spindraState) setSprite("sprSpindraUp");
+}
+
+void objSpindraOW::step() {
+    InteractTrigger::step();
+    const auto* director = world().first<Director>();
+    if (director && can && !director->talkEnd()) {
+        frameSpeed = 0.2;
+    } else {
+        holdFrame(0);
+    }
+}
+
+void objGorlathAnswers::answered() {
+    asked_.at(static_cast<std::size_t>(theme)) = true;
+    setTimer(appear, 3);
+}
+
+void objGorlathAnswers::step() {
+    if (!can) return;
+    moveCursor(world(), posh_, columns, Key::Left, Key::Right);
+    moveCursor(world(), posv_, rows, Key::Up, Key::Down);
+    if (acceptPressed(keys())) pick(underCursor());
+}
+
+void objGorlathAnswers::pick(Theme choice) {
+    if (asked_.at(static_cast<std::size_t>(choice))) return;
+    can = false;
+    theme = choice;
+    if (theme == Theme::finish) {
+        global.event = 50;
+        destroy();
+    }
+    for (Director* director : world().all<Director>()) director->restart();
+}
+
+void objGorlathAnswers::draw(Painter& painter) {
+    if (!can) return;
+    const auto cell = [](int column, int row) { return Point{150 + 200.0 * column, 306 + 40.0 * row}; };
+    painter.useViewCoordinates();
+    painter.setFont("fntFixedsys");
+    for (int choice = 0; choice < columns * rows; ++choice)
+        painter.text(cell(choice / rows, choice % rows), themeLabels[choice], {.alpha = asked_.at(choice) ? 0.5 : 1});
+    painter.sprite("sprSoul", 0, cell(posh_, posv_) + Point{-15, 15});
+}
+
+void objZoltScene::create() {
+    if (global.event > 53) destroy();
+}
+
+void objZoltScene::step() {
+    objMainChar* heroine = player();
+    if (!heroine || talk != 0 || heroine->y <= doormat) return;
+    talk = 1;
+    heroine->y = doormat;
+    heroine->freeze();
+    global.dir = Facing::down;
+    audio().pause("musTheSmoker");
+    audio().play("sndWallSmash");
+    alp_ = 0.5;
+    setTimer(backAway, 60);
+}
+
+void objZoltScene::onTimer(int timer) {
+    objMainChar* heroine = player();
+    if (!heroine) return;
+    switch (timer) {
+        case backAway:
+            heroine->march(Facing::down, -1);
+            heroine->frameSpeed = 0.1;
+            setTimer(stepIn, 60);
+            break;
+        case stepIn:
+            heroine->halt();
+            heroine->gameplayOnly = true;
+            vspeed = -1;
+            setTimer(halt, 40);
+            break;
+        case halt:
+            stop();
+            setTimer(speak, 30);
+            break;
+        case speak: openDirector(); break;
+        case liftShadow:
+            alp_ -= 0.01;
+            if (alp_ > 0) setTimer(liftShadow, 1);
+            break;
+        default: break;
+    }
+}
+
+void objZoltScene::leave() {
+    vspeed = 2;
+    setTimer(liftShadow, 10);
+}
+
+void objZoltScene::draw(Painter& painter) {
+    if (alp_ > 0) painter.sprite("sprSpindraRestShadow", 0, {}, {.scale = 2, .alpha = alp_});
+    if (talk != 0) painter.sprite("sprZoltCostume", img, position(), {.scale = 2});
+}
+
+} // namespace corvie

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "world/common/SceneActor.h"
+
+namespace corvie {
+
+constexpr int duelEnemyIndex = 12;
+
+/// The figure at the far end of the town. It stops the heroine, turns them both to silhouettes, and speaks.
+class objZoltBattleTrigger final : public SceneActor {
+public:
+    /// The values of `talk`.
+    enum Talk { waiting, faceOff, spotless, stained };
+
+    double alp = 0;              ///< grows during the face-off: she darkens from 2, and he shows from 5
+    Colour col = colours::black; ///< white once he has named himself
+
+private:
+    enum Timer { speak = 0 };
+
+    void onTimer(int timer) override;
+    void step() override;
+    void draw(Painter& painter) override;
+};
+
+/// Takes the view from the heroine and carries it a little way east, to have both duellists in it.
+class objCameraZolt final : public Instance {
+    void create() override;
+    void onTimer(int /*timer*/) override { stop(); }
+};
+
+} // namespace corvie

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "menus/Inventory.h"
+#include "story/KarnoxTown.h"
+
+namespace corvie::story {
+namespace {
+
+class KarnoxTown : public testing::Test {
+protected:
+    void begin(std::string_view room, int event, Route route = Route::pacifist, Point spawn = {80, 320}) {
+        game.newGame();
+        global.area = 2;
+        global.event = event;
+        global.route = route;
+        if (global.genocide()) global.area1monsters = global.area2monsters = 0;
+        game.enterRoom(room, spawn);
+        play.transcript.clear();
+    }
+    void beginInTheDiner() { begin("rmDTSpindras", 54, Route::pacifist, {290, 440}); }
+
+    Harness game;
+    Playthrough play{game, [](Harness&) { FAIL() << "nobody fights in town"; }};
+};
+
+TEST_F(KarnoxTown, SupperAnswersEachQuestionOnceAndTheNorthRoadEndsTheGame) {
+    const std::pair<Theme, std::string> answers[] = {
+        {Theme::jovrin, "JOVRIN."},     {Theme::you, "NOT MUCH TO TELL"}, {Theme::food, "NO MAGIC FOOD"},
+        {Theme::borval, "OLD KING"},    {Theme::toxins, "REGATTA"},       {Theme::zolt, "MY BROTHER."},
+        {Theme::incident, "A TUESDAY"},
+    };
+    begin("rmDTBegin", 43);
+    sitDownWithGorlath(play);
+    EXPECT_EQ(game.world.first<objMainChar>()->position(), (Point{112, 146}));
+    for (const auto& [theme, opening] : answers) {
+        for (const bool isNew : {true, false}) {
+            play.transcript.clear();
+            askGorlath(play, theme);
+            EXPECT_EQ(play.hasRead(opening), isNew) << opening;
+        }
+    }
+    askGorlath(play, Theme::finish);
+    play.sitThrough();
+    EXPECT_TRUE(play.hasRead("ZIB."));
+    leaveTheDiner(play);
+    EXPECT_TRUE(play.hasRead("a duel"));
+    EXPECT_EQ(global.event, 54);
+
+    play.transcript.clear();
+    play.walkTo({100, 320});
+    play.goThrough({"rmDTSpindras", "rmDTBegin", "rmDTZoltBattle", "rmDTBegin"});
+    EXPECT_EQ(play.transcript, "") << "walking back replays a scene";
+    takeTheNorthRoad(play);
+    EXPECT_TRUE(game.world.inRoom("rmCredits"));
+}
+
+TEST_F(KarnoxTown, ZoltJudgesHerByWhatSheHasReallyDone) {
+    struct Case {
+        Route route;
+        int monstersLeft;
+        std::string heard;
+        Route fought;
+    };
+    const Case cases[] = {
+        {Route::pacifist, 13, "killed nobody", Route::pacifist},
+        {Route::neutral, 5, "not clean", Route::neutral},
+        {Route::genocide, 1, "not clean", Route::neutral},
+        {Route::genocide, 0, "demon", Route::genocide},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.monstersLeft);
+        begin("rmDTBegin", 43, test.route);
+        global.area2monsters = test.monstersLeft;
+        if (!global.genocide()) {
+            dineWithGorlath(play);
+            leaveTheDiner(play);
+        }
+        walkToTheDuel(play);
+        for (const Case& other : cases) EXPECT_EQ(play.hasRead(other.heard), other.heard == test.heard) << other.heard;
+        EXPECT_EQ(global.route, test.fought);
+        EXPECT_EQ(global.enemyIndex, 12);
+    }
+}
+
+TEST_F(KarnoxTown, OnGenocideTheDinerIsShutButTheRoadIsOpen) {
+    begin("rmDTBegin", 43, Route::genocide);
+    for (const char* thing : {"objCaddow", "objCaddow", "objSpindraDoor", "objKnockableDoor"}) play.use(thing);
+    for (const char* words : {"so quiet", "Closed.", "Obviously"}) EXPECT_TRUE(play.hasRead(words)) << words;
+    takeTheNorthRoad(play);
+    EXPECT_TRUE(game.world.inRoom("rmCredits"));
+}
+
+TEST_F(KarnoxTown, EverybodyHasTheirOwnSayAndTheStrangerDoesNotComeBackForMore) {
+    const auto hear = [&](const char* type, const char* words) {
+        play.transcript.clear();
+        play.use(type);
+        EXPECT_TRUE(play.hasRead(words)) << type << " says " << play.transcript;
+    };
+    begin("rmDTSpindras", 53, Route::pacifist, {280, 400});
+    play.walkTo({280, 430});
+    Walker(game).leaveFor("rmDTBegin");
+    play.sitThrough();
+    ASSERT_EQ(global.event, 54);
+    hear("objRestNPC1", "a fish");
+    hear("objRestNPC2", "Spider Cider");
+    hear("objRestNPC3", "dentisht");
+    leaveTheDiner(play);
+    hear("objWelcomeSign", "NORTH ROAD");
+    hear("objCaddow", "I'm Caddow");
+    hear("objCaddow", "I like you");
+    hear("objKnockableDoor", "You knock");
+    hear("objZoltHouseKnock", "Nobody");
+    hear("objBearNPC", "politics");
+    hear("objSlimeDadNPC", "my boy");
+    play.goThrough({"rmDTUpper"});
+    hear("objUselessSecret", "no secret");
+}
+
+TEST_F(KarnoxTown, SpindraServesOnlyWhatIsPaidForAndFits) {
+    constexpr Answer donut = Answer::left, cider = Answer::right, yes = Answer::left, no = Answer::right;
+    struct Case {
+        std::vector<Answer> answers;
+        int gold;
+        bool full;
+        std::string heard;
+        std::string served;
+        int change;
+    };
+    const Case cases[] = {
+        {{donut, yes}, 12, false, "You got", "Spider Donut", 0},
+        {{cider, yes}, 20, false, "You got", "Spider Cider", 0},
+        {{cider, yes}, 19, true, "enough", "", 19},
+        {{donut, yes}, 50, true, "are full", "", 50},
+        {{cider, no}, 50, false, "Welcome", "", 50},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.heard + test.served);
+        beginInTheDiner();
+        global.g = test.gold;
+        if (test.full) global.item.fill("Dirty Carrot");
+        play.use("objSpindraOW", test.answers);
+        EXPECT_TRUE(play.hasRead(test.heard)) << play.transcript;
+        EXPECT_EQ(global.g, test.change);
+        for (const char* ware : {"Spider Donut", "Spider Cider"}) EXPECT_EQ(carries(ware), test.served == ware);
+    }
+}
+
+TEST_F(KarnoxTown, TheShopIsThroughTheCurtain) {
+    beginInTheDiner();
+    global.g = 3;
+    buyFromTheShop(play, 3);
+    EXPECT_TRUE(carries("Dirty Carrot"));
+    EXPECT_EQ(global.g, 0);
+    leaveTheDiner(play);
+}
+
+TEST_F(KarnoxTown, TheWorkshopsOldBoxAsksWithoutWakingThePie) {
+    begin("rmWorkshop", 54, Route::pacifist, {320, 300});
+    ASSERT_TRUE(Walker(game).use("objOldBox"));
+    EXPECT_TRUE(game.world.exists("objBoxDialogue"));
+    EXPECT_FALSE(game.world.exists("objPieDialogue"));
+}
+
+} // namespace
+} // namespace corvie::story
