@@ -14,7 +14,8 @@ constexpr double greyed = 0.5;
 constexpr double rowHeight = 30;
 
 void drawCursor(Painter& painter, Point at) {
-    painter.sprite("sprSoul", 23, at);
+    // This frame is the heart on her chest, so it hangs below its origin.
+    painter.sprite("sprSoul", 23, at - Point{0, 7});
 }
 
 void drawSummary(Painter& painter, Point corner) {

@@ -4,6 +4,7 @@
 #include "battle/Bullet.h"
 #include "battle/PlayerAttack.h"
 #include "battle/Soul.h"
+#include "platform/PixelCanvas.h"
 #include "state/SaveFile.h"
 #include "support/Arena.h"
 
@@ -210,6 +211,9 @@ TEST_F(BattleTest, ADefeatReloadsTheSave) {
     fighter.dodges = false;
     fighter.act(0);
     ASSERT_EQ(game.count("objSoulDie"), 1);
+    game.wait(50);
+    const auto pixels = game.picture().pixels();
+    EXPECT_LT(std::ranges::count(pixels, pixels.front()), std::ssize(pixels)) << "the broken soul does not show";
     for (int presses = 0; presses < 1000 && !game.world.inRoom("rmRRHSavePoint2"); ++presses) game.press(Key::Z);
     game.wait(15);
     EXPECT_TRUE(game.player().canMove);
