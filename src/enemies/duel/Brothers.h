@@ -1,0 +1,71 @@
+#pragma once
+
+#include "battle/EnemyBody.h"
+
+namespace corvie {
+
+constexpr const char* duelRoom = "rmDTZoltBattle";
+constexpr const char* duelMusic = "musNeckwreck";
+
+/// Zolt as he stands in the duel. He sidesteps every slash.
+class objZoltFight final : public EnemyBody {
+public:
+    /// The frames of his sprite that follow the four parts of his body.
+    enum class Face { grinning = 4, grim, eager, proud, hungry, puzzled, vengeful };
+
+    Face headIm = Face::grinning;
+    bool aiming = false;
+
+    void sidestep() { hspeed = 15; }
+    /// His gun goes off: the hand trembles, and a second later he lowers it.
+    void fire();
+
+private:
+    enum Timer { lowerGun = 0, steadyHand = 1 };
+    enum Part { legs, swingingArm, trunk, aimingArm };
+
+    void start() override;
+    void onTimer(int timer) override;
+    void idle() override;
+    void draw(Painter& painter) override;
+    void swagger();
+    void slide();
+
+    int age_ = 0;
+    Point bodyOffset_;
+    Point headOffset_;
+    Point tremble_;
+    double ang_ = 0;
+    double angChange_ = 0;
+    bool swingingBack_ = false;
+};
+
+/// Gorlath, a shadow in the storm behind his brother. After each sidestep he hauls him back to his mark.
+class objGorlathFight final : public EnemyBody {
+public:
+    void windUp();
+    void relax();
+
+private:
+    enum Timer { shove = 0 };
+    enum class Animation { breathing, windingUp, shoving };
+
+    void start() override;
+    void onTimer(int timer) override;
+    void idle() override;
+    void draw(Painter& painter) override;
+    void play(Animation animation);
+
+    Animation animation_ = Animation::breathing;
+    int age_ = 0; ///< of the animation
+    int bodyIm_ = 0;
+    Point bodyOffset_;
+    Point headOffset_;
+    bool cigar_ = true;
+    double cigarGlow_ = 0;
+};
+
+/// The sandstorms and the flash of Zolt's gun come with the two of them.
+void addBrothers(ObjectTypes& types);
+
+} // namespace corvie
