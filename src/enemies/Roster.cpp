@@ -14,6 +14,8 @@ EnemyTable registerEnemies(ObjectTypes& types) {
     addPellu(types, table);
     addGlaciowing(types, table);
     addHoundel(types, table);
+    addDuel(types, table);
+    addKarmaFight(types, table);
     return table;
 }
 

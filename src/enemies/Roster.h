@@ -19,5 +19,7 @@ void addCrevik(ObjectTypes& types, EnemyTable& table);
 void addPellu(ObjectTypes& types, EnemyTable& table);
 void addGlaciowing(ObjectTypes& types, EnemyTable& table);
 void addHoundel(ObjectTypes& types, EnemyTable& table);
+void addDuel(ObjectTypes& types, EnemyTable& table);
+void addKarmaFight(ObjectTypes& types, EnemyTable& table);
 
 } // namespace corvie
