@@ -30,7 +30,7 @@ void drawPlainBar(Painter& painter, const objFight& fight) {
     if (karma) painter.rectangle({left, 400, left + fight.kr, 422}, magenta);
     painter.rectangle({left, 400, left + std::max(global.hp, 0), 422},
                       fight.poisoned() ? colours::green : colours::yellow);
-    if (fight.poisoned()) painter.sprite("sprInd", poisonMark, {right + 115, 402});
+    if (fight.poisoned()) painter.sprite("sprInd", poisonMark, {right + (karma ? 145 : 115), 402});
 
     const Colour colour = karma && fight.kr > global.hp ? magenta : colours::white;
     if (karma) painter.sprite("sprInd", krLabel, {right + 30, 402}, {.colour = colour});

@@ -15,7 +15,7 @@ struct BlasterKind {
     double heading;
     double swing; ///< how far it is turned away from its heading at first
     Point scale;
-    double beamWidth; ///< the vertical scale round which its beam pulses
+    double beamWidth;  ///< the vertical scale round which its beam pulses
     bool wide = false; ///< one of the duel's, which stop and spin their drum before they fire
     double speed = 22;
     int aimedAfter = 20;

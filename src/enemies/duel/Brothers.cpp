@@ -28,11 +28,11 @@ struct Lean {
     GorlathPart pose;
 };
 
-constexpr Lean windUpLeans[] = {{2, -1, 0, slouching}, {4, -2, -1, slouching}, {6, -2, -2, armCocked},
+constexpr Lean windUpLeans[] = {{2, -1, 0, slouching},  {4, -2, -1, slouching}, {6, -2, -2, armCocked},
                                 {7, 0, -1, armHalfOut}, {8, 3, 0, armOut},      {10, 2, 1, armOut},
                                 {11, 2, 2, armOut}};
-constexpr Lean shoveLeans[] = {{2, 2, 2, armOut},       {4, 2, 1, armOut},     {6, 3, 0, armOut},
-                               {7, 0, -1, armCocked},   {8, -2, -2, armHalfOut}, {10, 2, 1, slouching},
+constexpr Lean shoveLeans[] = {{2, 2, 2, armOut},     {4, 2, 1, armOut},       {6, 3, 0, armOut},
+                               {7, 0, -1, armCocked}, {8, -2, -2, armHalfOut}, {10, 2, 1, slouching},
                                {11, 2, 2, slouching}};
 
 /// A sheet of sand that blows across everything above the box.

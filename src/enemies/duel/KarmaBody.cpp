@@ -80,11 +80,9 @@ void objZoltBattleImg::slide() {
 }
 
 void objZoltBattleImg::draw(Painter& painter) {
-    painter.skewedSprite("sprZoltKarmaLegs", 0,
-                         {{{x - 42 + hips_, y - 36 + offset_.y},
-                           {x + 42 + hips_, y - 42 + offset_.y},
-                           {x + 42, y},
-                           {x - 42, y}}});
+    painter.skewedSprite(
+        "sprZoltKarmaLegs", 0,
+        {{{x - 42 + hips_, y - 36 + offset_.y}, {x + 42 + hips_, y - 42 + offset_.y}, {x + 42, y}, {x - 42, y}}});
     painter.sprite(*sprite(), static_cast<int>(bi_), position() + offset_, {.scale = 2});
     painter.sprite(*sprite(), hi + (flashed_ ? 1 : 0), {x + offset_.x, y + 1.7 * offset_.y}, {.scale = 2});
 }

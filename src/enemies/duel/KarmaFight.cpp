@@ -140,8 +140,8 @@ protected:
 
 struct GateRun {
     int length;
-    bool grounded; ///< the soul starts orange, on the floor
-    bool inPairs;  ///< low gates from both sides at once
+    bool grounded;      ///< the soul starts orange, on the floor
+    bool inPairs;       ///< low gates from both sides at once
     int highestGap = 0; ///< of single gates, in tens of pixels
 };
 
@@ -169,7 +169,8 @@ private:
     // Any lower, and the box would take it for squeezed and put a red one in its place.
     void groundSoul() {
         paintSoul(SoulColour::orange);
-        for (auto* soul : world().all<objSoul>()) soul->y += fight().box().inside().bottom - soul->shape().bounds().bottom;
+        for (auto* soul : world().all<objSoul>())
+            soul->y += fight().box().inside().bottom - soul->shape().bounds().bottom;
     }
 
     GateRun run_;

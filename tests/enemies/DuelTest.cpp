@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "enemies/duel/Brothers.h"
+#include "state/GlobalState.h"
+#include "support/Arena.h"
+#include "support/SafeWay.h"
+
+namespace corvie {
+namespace {
+
+constexpr int duel = 12;
+constexpr int karma = 99;
+
+struct Street : Arena {
+    explicit Street(int enemy, Route route = Route::pacifist) {
+        game.enterTestRoom();
+        Room street = game.world.room();
+        if (enemy == duel) street.name = duelRoom;
+        game.enterRoom(street, {320, 240});
+        global.route = route;
+        global.area = 2;
+        global.enemyIndex = enemy;
+        game.world.make("objFight", {});
+    }
+
+    /// Skips the menu and the speech. Without a name, nothing attacks.
+    void attack(std::string_view type, int turn = 0) {
+        fight()->box().narrow();
+        game.wait(100);
+        fight()->turn = turn;
+        fight()->beginAttack();
+        game.world.make<objSoul>(fight()->boxCentre());
+        if (!type.empty()) game.world.make(type, fight()->boxCentre());
+    }
+
+    objSoul& soul() { return *game.world.first<objSoul>(); }
+};
+
+TEST(Duel, RunsThroughItsThreeTimetablesWithAndWithoutTheBrother) {
+    for (const Route route : {Route::pacifist, Route::genocide}) {
+        Street street(duel, route);
+        auto& [game, fighter] = static_cast<Arena&>(street);
+        const bool alone = route == Route::genocide;
+        global.hp = global.hpMax = 99;
+        fighter.dodges = false;
+        std::set<std::string> seen;
+        game.afterFrame = [&] {
+            for (const char* type :
+                 {"objOrangeBone", "objSunDOWNRopeDeath", "objBoneGate", "objTBDownWide", "objBonespike"}) {
+                if (game.world.exists(type)) seen.insert(type);
+            }
+            if (game.world.audio().paused(duelMusic)) seen.insert("silence");
+        };
+        EXPECT_EQ(game.count("objGorlathFight"), alone ? 0 : 1);
+
+        alone ? fighter.act(0) : fighter.strike();
+        EXPECT_NE(fighter.transcript.find(alone ? "not draw" : "for the\nribs"), std::string::npos);
+        EXPECT_EQ(std::exchange(seen, {}),
+                  (std::set<std::string>{"objOrangeBone", "objSunDOWNRopeDeath", "objBoneGate", "silence"}));
+        EXPECT_EQ(street.fight()->textM().text(), "* The sandstorm is coming...");
+
+        fighter.strike();
+        EXPECT_EQ(std::exchange(seen, {}), (std::set<std::string>{"objBoneGate", "objTBDownWide"}));
+        EXPECT_NEAR(game.world.first<objZoltFight>()->x, alone ? 430 : 320, alone ? 10 : 0);
+        game.wait(30); // the last blaster is still on its way out
+        seen.clear();
+
+        for (const char* narration :
+             {"* Zolt tries to hide his joy.", "* The wind gets wild.", "* The wind gets wild."}) {
+            fighter.strike();
+            EXPECT_EQ(std::exchange(seen, {}), std::set<std::string>{"objBonespike"});
+            EXPECT_EQ(street.fight()->textM().text(), narration);
+        }
+        EXPECT_EQ(street.fight()->monsterHp, alone ? 0 : 20); // Zib's bites land, and even they do not end it
+    }
+}
+
+TEST(Duel, EveryAttackHurtsACoweringSoulAndLeavesAWayThrough) {
+    const struct {
+        int enemy;
+        const char* type;
+        int turn = 0;
+        int lead = 0; ///< frames in which the attack itself places the soul
+    } attacks[] = {{duel, "objZoltAttacks", 0},
+                   {duel, "objZoltAttacks", 2},
+                   {duel, "objZoltAttacks", 3},
+                   {duel, "objSundownSpecial"},
+                   {karma, "objFirstCrazyAttack", 0, 12},
+                   {karma, "objSA1", 0, 12},
+                   {karma, "objSA2", 0, 12},
+                   {karma, "objSA3"},
+                   {karma, "objSA4"}};
+    for (const auto& attack : attacks) {
+        SCOPED_TRACE(attack.type + std::to_string(attack.turn));
+        const auto hpLost = [&](const auto& play) {
+            Street street(attack.enemy);
+            global.hp = global.hpMax = 99;
+            street.attack(attack.type, attack.turn);
+            street.game.wait(attack.lead);
+            play(street.game);
+            return 99 - global.hp;
+        };
+        Way way;
+        hpLost([&](Harness& game) { way = WayFinder(game).find(700); });
+        EXPECT_GT(way.size(), 100U);
+        EXPECT_EQ(hpLost([&](Harness& game) { follow(game, way); }), 0);
+        EXPECT_GT(hpLost([&](Harness& game) { follow(game, Way(way.size(), Key::Down)); }), 0);
+    }
+}
+
+TEST(Duel, TheBarrageIsDodgedByDrawingItsAimAndSteppingAside) {
+    for (const bool dodging : {true, false}) {
+        Street street(duel);
+        street.attack("objToxinBarrage");
+        street.game.wait(22);
+        if (dodging) street.game.holdFor(Key::Right, 20);
+        street.game.wait(dodging ? 12 : 32);
+        for (int shot = 0; shot < 14; ++shot) {
+            if (dodging) street.game.holdFor(Key::Right, 7);
+            street.game.wait(dodging ? 11 : 25);
+            if (dodging) street.game.holdFor(Key::Left, 7);
+        }
+        EXPECT_EQ(global.hp == global.hpMax, dodging);
+    }
+}
+
+TEST(Duel, ABeamHurtsOnlyAtFullStrengthAndItsPoisonSlowsAndNeverKills) {
+    for (const auto& [before, after] : {std::pair{20, 14}, std::pair{3, 1}}) {
+        Street street(duel);
+        street.attack("");
+        global.hp = before;
+        street.soul().color = SoulColour::orange;
+        street.game.world.make("objTBLeftWide", street.fight()->boxCentre() + Point{-350, 0});
+        street.game.wait(29);
+        street.game.press(Key::Right);
+        EXPECT_EQ(global.hp, before);
+        street.game.wait(3);
+        EXPECT_EQ(global.hp, before - 1);
+        EXPECT_EQ(street.soul().hspeed, 2);
+        street.game.wait(150);
+        EXPECT_EQ(global.hp, after);
+        EXPECT_FALSE(street.fight()->poisoned());
+    }
+}
+
+TEST(KarmaFight, ContactDrainsHpThenKrAndThenKills) {
+    const struct {
+        const char* bone;
+        int hp, kr, hpAfter, krAfter;
+    } cases[] = {{"objBone", 5, 5, 4, 5},
+                 {"objBone", 2, 6, 1, 5},
+                 {"objBone", 1, 3, 1, 2},
+                 {"objBone", 1, 2, 0, 1},
+                 {"objBlueBone", 5, 5, 5, 5}};
+    for (const auto& [bone, hp, kr, hpAfter, krAfter] : cases) {
+        Street street(karma);
+        street.attack("");
+        global.hp = hp;
+        street.fight()->kr = kr;
+        street.game.world.make(bone, street.soul().position() + Point{0, 5});
+        street.game.wait(1);
+        EXPECT_EQ(std::pair(global.hp, street.fight()->kr), std::pair(hpAfter, krAfter)) << bone << hp << kr;
+    }
+}
+
+TEST(KarmaFight, HeSidestepsASlashAndGlidesBack) {
+    Street street(karma);
+    const Instance& zolt = *street.game.world.first("objZoltBattleImg");
+    street.fight()->enemy().onSlash();
+    street.game.wait(39);
+    EXPECT_NEAR(zolt.x, 201, 1);
+    street.game.wait(60);
+    EXPECT_EQ(zolt.x, 320);
+    EXPECT_TRUE(street.game.shows("..."));
+}
+
+} // namespace
+} // namespace corvie
