@@ -9,6 +9,7 @@
 #include "enemies/duel/Brothers.h"
 #include "enemies/duel/DuelAttacks.h"
 #include "state/GlobalState.h"
+#include "world/karnox/DuelGround.h"
 
 namespace corvie {
 namespace {
@@ -96,6 +97,7 @@ class Zolt final : public Enemy {
     }
 
     void enter() override {
+        for (auto* trigger : world().all<objZoltBattleTrigger>()) trigger->alp = 0;
         world().make("objKarnoxDesertStormBattle", onScreen({}));
         world().make("objKarnoxDesertStormBattle2", onScreen({}));
         Enemy::enter();
@@ -147,7 +149,7 @@ class Zolt final : public Enemy {
 } // namespace
 
 void addDuel(ObjectTypes& types, EnemyTable& table) {
-    table.add<Zolt>(12);
+    table.add<Zolt>(duelEnemyIndex);
     addBrothers(types);
     addBones(types);
     addBlasters(types);
