@@ -1,0 +1,9 @@
+#pragma once
+
+#include "runtime/ObjectTypes.h"
+
+namespace corvie {
+
+void addLankrigAttacks(ObjectTypes& types);
+
+} // namespace corvie
