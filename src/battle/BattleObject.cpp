@@ -18,6 +18,12 @@ Point BattleObject::soulPosition() const {
     return soul ? soul->position() : boxCentre();
 }
 
+Point BattleObject::abreastOfSoul(double heading, double distance) const {
+    const Point back = polar(-distance, heading);
+    return same(back.x, 0) ? Point{soulPosition().x, boxCentre().y + back.y}
+                           : Point{boxCentre().x + back.x, soulPosition().y};
+}
+
 void BattleObject::fade(double change) {
     alpha = std::min(alpha + change, 1.0);
     if (below(alpha, 0)) destroy();

@@ -30,6 +30,9 @@ public:
     Point boxCentre() const { return onScreen({320, 320}); }
     /// Where the soul is; between turns, the middle of the box.
     Point soulPosition() const;
+    /// Where something starts that will cross the box along that axis heading and meet the soul: that far from the
+    /// middle of the box.
+    Point abreastOfSoul(double heading, double distance) const;
 
     /// Changes the alpha, up to 1 at most. Below 0 the object destroys itself.
     void fade(double change);

@@ -11,11 +11,14 @@ EnemyTable registerEnemies(ObjectTypes& types) {
     addEyvo(types, table);
     addJellopod(types, table);
     addCrevik(types, table);
+    addLankrig(types, table);
+    addBorval(types, table);
     addPellu(types, table);
     addGlaciowing(types, table);
     addHoundel(types, table);
     addDuel(types, table);
     addKarmaFight(types, table);
+    addVanticFight(types);
     return table;
 }
 
