@@ -1,7 +1,6 @@
 #pragma once
 
 #include "battle/EnemyBody.h"
-#include "battle/Enemy.h"
 #include "enemies/Sway.h"
 
 namespace corvie {
@@ -34,9 +33,6 @@ private:
     double fireIm_ = 0;
     Sway fireYScale_{.value = 1, .pace = 0.0025, .low = 0.75, .high = 1.25};
 };
-
-/// What he says as he dies, on the current route.
-Lines borvalsLastWords();
 
 void addBorvalAttacks(ObjectTypes& types);
 void addBorvalDeath(ObjectTypes& types);

@@ -15,11 +15,14 @@ constexpr int patience = 20000; ///< frames
 constexpr int turnLimit = 60;
 constexpr int lowHp = 8;
 
-/// The act that leads to sparing, or the first one while that does not count yet.
+/// The act that leads to sparing, or else the last one that counts for anything yet.
 int kindestAct(const objFight& fight) {
     const auto& acts = fight.row().acts;
     for (int number = 1; number <= std::ssize(acts); ++number) {
         if (std::ranges::any_of(acts[number - 1], &ActStage::spareable) && fight.enemy().counts(number)) return number;
+    }
+    for (auto number = static_cast<int>(acts.size()); number > 1; --number) {
+        if (fight.enemy().counts(number)) return number;
     }
     return 1;
 }
@@ -30,13 +33,16 @@ bool Fighter::awaitTurn() {
     Dodger dodger(game_);
     for (int frame = 0; frame < patience; ++frame) {
         const objFight* fight = battle();
-        if (!fight && !game_.world.exists("objToFight")) return false;
+        const bool lastWords = game_.world.exists("objBorvalDeathScene");
+        if (!fight && !lastWords && !game_.world.exists("objToFight")) return false;
         if (fight && fight->gact == BattleState::none && fight->canDo()) return true;
 
         const BattleState state = fight ? fight->gact : BattleState::none;
         const bool reading = state == BattleState::act3 || state == BattleState::talkBack || state == BattleState::won;
         if (reading && fight->canDo() && fight->textM().complete()) {
             transcript += fight->textM().text() + '\n';
+            game_.press(Key::Z);
+        } else if (lastWords) {
             game_.press(Key::Z);
         } else if (state == BattleState::fightBack && dodges) {
             dodger.steerOneFrame();
