@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "battle/BattleBox.h"
+#include "battle/Soul.h"
+#include "story/OldTown.h"
+#include "support/Arena.h"
+
+namespace corvie {
+namespace {
+
+constexpr int ghost = 6;
+constexpr int king = 7;
+
+class Bosses : public testing::Test, public Arena {
+protected:
+    Bosses() { game.newGame(); }
+
+    void packLunch() { global.item[0] = global.item[1] = "Monster Candy"; }
+    bool hasRead(std::string_view words) const { return fighter.transcript.find(words) != std::string::npos; }
+
+    void visitTheGhost(const std::function<void()>& tactics) {
+        global.event = 10;
+        packLunch();
+        game.enterRoom("rmRRHTown2", {80, 320});
+        Playthrough play(game, [&](Harness&) { tactics(); });
+        story::visitTheGhost(play);
+    }
+};
+
+TEST_F(Bosses, TheGhostFoilsAFlightAndGivesInToTheThirteenthReason) {
+    visitTheGhost([&] {
+        fighter.flee();
+        ASSERT_NE(fight(), nullptr);
+        EXPECT_TRUE(hasRead("* Didn't work..."));
+        EXPECT_EQ(fight()->turn, 1);
+        EXPECT_TRUE(game.world.audio().playing("musFailedStar"));
+        fighter.befriend();
+    });
+    for (const char* words : {"''Lankrig''.", "(8%)", "resonating..? (40%)", "any reason. (72%)", "(96%)",
+                              "successfully!\n* YOU WON!\n* You got 0 EXP"}) {
+        EXPECT_TRUE(hasRead(words)) << words;
+    }
+    EXPECT_EQ(global.lankrigState, 1);
+    EXPECT_GE(global.g, 100);
+}
+
+TEST_F(Bosses, BeatingTheGhostKillsNobody) {
+    visitTheGhost([&] { fighter.kill(); });
+    EXPECT_EQ(global.lankrigState, 2);
+    EXPECT_EQ(global.kills, 0);
+    EXPECT_EQ(global.route, Route::pacifist);
+}
+
+TEST_F(Bosses, TheKingHearsNoPleaUntilHeLooksAndTheSeventhIsAHug) {
+    packLunch();
+    meet(king);
+    fighter.act(2);
+    EXPECT_EQ(fight()->uses(2), 0);
+    fighter.befriend();
+    EXPECT_TRUE(hasRead("BEG became HUG"));
+    EXPECT_EQ(game.count("objDarkAfterBorval"), 1);
+    EXPECT_FALSE(game.world.exists<BattleObject>());
+    EXPECT_FALSE(game.world.audio().playing("musFireFighter"));
+    EXPECT_TRUE(global.borvalAlive);
+    EXPECT_EQ(global.g, 0);
+}
+
+class KingsDeath : public Bosses, public testing::WithParamInterface<Route> {};
+
+TEST_P(KingsDeath, PaysOnceAndSetsHerFree) {
+    global.route = GetParam();
+    const bool genocide = global.genocide();
+    if (genocide) global.area1monsters = 0;
+    packLunch();
+    meet(king);
+    fighter.kill();
+    EXPECT_FALSE(hasRead("YOU WON"));
+    EXPECT_EQ(global.route, genocide ? Route::genocide : Route::neutral);
+    EXPECT_EQ(global.expp, genocide ? 125 : 20);
+    EXPECT_EQ(global.lv, genocide ? 5 : 2);
+    EXPECT_EQ(global.kills, 1);
+    EXPECT_EQ(global.event, 18);
+    EXPECT_FALSE(global.borvalAlive);
+    EXPECT_FALSE(game.world.exists<BattleObject>());
+    EXPECT_TRUE(game.waitUntil([&] { return game.player().canMove; }, 40));
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEachRoute, KingsDeath, testing::Values(Route::pacifist, Route::neutral, Route::genocide));
+
+TEST_F(Bosses, HoldingCHurriesTheLastWordsAtFourFramesALine) {
+    meet(king);
+    fight()->wound(100);
+    game.hold(Key::C);
+    game.wait(120 + 9 * 4 + 195);
+    EXPECT_TRUE(global.borvalAlive);
+    game.wait(10);
+    EXPECT_FALSE(global.borvalAlive);
+}
+
+TEST_F(Bosses, FlakesComeOnlyInTheKingsTurnAndHealNoFurtherThanFull) {
+    meet(king);
+    game.wait(400);
+    EXPECT_EQ(game.count("objZibFlakeHeal"), 0);
+    game.world.make<objSoul>(fight()->boxCentre());
+    fight()->beginAttack();
+    global.hp = global.hpMax - 3;
+    ASSERT_TRUE(game.waitUntil([&] { return global.hp == global.hpMax - 1; }, 400));
+    game.wait(400);
+    EXPECT_EQ(global.hp, global.hpMax);
+}
+
+struct Attack {
+    const char* starter;
+    int boss;
+    Route route = Route::neutral;
+
+    friend std::ostream& operator<<(std::ostream& out, const Attack& attack) {
+        return out << attack.starter << (attack.route == Route::genocide ? "Genocide" : "");
+    }
+};
+
+std::vector<Attack> everyAttack() {
+    std::vector<Attack> attacks;
+    for (const char* starter :
+         {"objLankrigAttack1", "objLankrigArm", "objLankrigClaw", "objLankrigAttack2", "objLankrigDoodleWave1"}) {
+        attacks.push_back({starter, ghost});
+    }
+    for (const char* starter :
+         {"objBorvalAttack1", "objBorvalFireFist", "objBorvalAttack2", "objBorvalAttack3", "objBorvalFireMaker"}) {
+        attacks.insert(attacks.end(), {{starter, king}, {starter, king, Route::genocide}});
+    }
+    return attacks;
+}
+
+class BossAttack : public Bosses, public testing::WithParamInterface<Attack> {
+protected:
+    /// Whether a whole turn of it hurts.
+    bool hurts(bool dodging) {
+        bool hurt = false;
+        game.afterFrame = [&] {
+            hurt = hurt || global.hp < global.hpMax;
+            global.hp = global.hpMax;
+        };
+        fight()->box().narrow();
+        game.world.make<objSoul>(fight()->boxCentre());
+        game.wait(40);
+        game.world.make(GetParam().starter, {});
+        fight()->beginAttack(350);
+        fighter.dodges = dodging;
+        fighter.awaitTurn();
+        game.afterFrame = nullptr;
+        return hurt;
+    }
+};
+
+TEST_P(BossAttack, HurtsASoulThatIdlesAndLeavesAWayThrough) {
+    global.route = GetParam().route;
+    meet(GetParam().boss);
+    if (getenv("STATS")) { int n = 0; for (int i = 0; i < 16; ++i) n += hurts(true); std::cout << "hurt " << n << "/16\n"; }
+    EXPECT_TRUE(hurts(false) || hurts(false) || hurts(false));
+    EXPECT_FALSE(hurts(true) && hurts(true) && hurts(true));
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, BossAttack, testing::ValuesIn(everyAttack()), testing::PrintToStringParamName());
+
+TEST(SecondBattleStyle, ATouchBringsBothActorsToTheirPlacesAndStartsTheTheme) {
+    Harness game;
+    game.enterTestRoom({300, 380});
+    global.enemyIndex = 1;
+    game.world.make("objDiamelFightTrigger", {310, 390});
+    game.wait(38);
+    EXPECT_EQ(game.player().alpha, 0);
+    EXPECT_GT(game.count("objCopyMove"), 2);
+    EXPECT_FALSE(game.world.audio().playing("musKravblade"));
+
+    game.wait(40);
+    const Instance& hero = *game.world.first("objKelvFight");
+    const Instance& enemy = *game.world.first("objEnemyFight");
+    EXPECT_EQ(hero.position(), (Point{100, 240}));
+    EXPECT_EQ(enemy.position(), (Point{540, 240}));
+    EXPECT_TRUE(hero.shows("sprKelvDIdle"));
+    EXPECT_TRUE(enemy.shows("sprDiamelIdle"));
+    EXPECT_EQ(game.count("objCopyMove"), 0);
+    EXPECT_TRUE(game.world.audio().playing("musKravblade"));
+}
+
+} // namespace
+} // namespace corvie
