@@ -132,9 +132,10 @@ class Borval final : public Enemy {
     }
 
     int attack() override {
-        const char* starter = chance().whole(1, 10) <= 6 ? "objBorvalAttack1"
-                                                         : chance().pick({"objBorvalFireFist", "objBorvalAttack2",
-                                                                          "objBorvalAttack3", "objBorvalFireMaker"});
+        const char* starter =
+            chance().whole(1, 10) <= 6
+                ? "objBorvalAttack1"
+                : chance().pick({"objBorvalFireFist", "objBorvalAttack2", "objBorvalAttack3", "objBorvalFireMaker"});
         world().make(starter, boxCentre());
         return 350;
     }

@@ -87,13 +87,15 @@ const std::vector<Turn>& story() {
           "Thin, civil little\ncowards. They would\neat you, and then\napologise to the\nplate."},
          "objLankrigAttack1",
          250},
-        {{"They will have said\nthat they are hungry.", "Did they say who ate\nthe seed corn?\nWho burned the\n"
-                                                      "orchard to keep warm?",
+        {{"They will have said\nthat they are hungry.",
+          "Did they say who ate\nthe seed corn?\nWho burned the\n"
+          "orchard to keep warm?",
           "No. It is always\nsomething that\nhappened to them."},
          "objLankrigArm",
          250},
-        {{"I only went to their\nwindows to talk.", "For that they shut me\nin with the laundry.\nForty years of\n"
-                                                    "other people's socks.",
+        {{"I only went to their\nwindows to talk.",
+          "For that they shut me\nin with the laundry.\nForty years of\n"
+          "other people's socks.",
           "I have hated them so\nlong that it has\nworn quite smooth."},
          "objLankrigClaw"},
         {{"They never even asked\nmy name. They looked\nat my arms, and\nmade one up.", "''Lankrig''.",
@@ -106,8 +108,9 @@ const std::vector<Turn>& story() {
           "She had a cellar\nunder her cellar,\nand no bell on\nthe door.",
           "The dying were sent\nto her for a rest.\nNobody counted how\nmany came back up."},
          "objLankrigAttack1"},
-        {{"There was one thing\nthe crown forbade\nher to try.", "So she tried it at\nnight. Eleven of us,\n"
-                                                                "in one copper tub.",
+        {{"There was one thing\nthe crown forbade\nher to try.",
+          "So she tried it at\nnight. Eleven of us,\n"
+          "in one copper tub.",
           "She only wanted us\nnot to die.", "And here is the\nhorror of it, child.\nIt worked."},
          "objLankrigAttack2"},
         {{"...I have never told\nthat to anyone.", "Why you? Six of me\nthink it was\na mistake."}, "objLankrigArm"},
@@ -123,11 +126,12 @@ Act reasoning() {
     const auto resonates = [&act](const std::string& words) {
         act.push_back({.label = "* Reason", .text = words + " (" + std::to_string(8 * (act.size() + 1)) + "%)"});
     };
-    for (const std::string given : {"* You point out that you are not from\n  the town, and locked nobody in.",
-                                    "* You explain that the dead make\n  very poor listeners.",
-                                    "* You mention that the door is open\n  now. It could simply leave.",
-                                    "* You say that forty years is a long\n  time, and that you are sorry.",
-                                    }) {
+    for (const std::string given : {
+             "* You point out that you are not from\n  the town, and locked nobody in.",
+             "* You explain that the dead make\n  very poor listeners.",
+             "* You mention that the door is open\n  now. It could simply leave.",
+             "* You say that forty years is a long\n  time, and that you are sorry.",
+         }) {
         resonates(given + "\n* Something's resonating...");
     }
     resonates("* You said... some reason.\n* Something's resonating..?");
@@ -158,7 +162,8 @@ class Lankrig final : public Enemy {
             .bodyY = 143,
             .bubble = Bubble::large,
             .intro = "* Lankrig unfolds, and goes on\n  unfolding.",
-            .check = "* LANKRIG 16 ATK YES DEF\n* Several people, none of them well.\n* Has not won an argument in years.",
+            .check =
+                "* LANKRIG 16 ATK YES DEF\n* Several people, none of them well.\n* Has not won an argument in years.",
             .acts = {{{.label = "* Nothing",
                        .text = "* You do nothing.\n* Lankrig, who has done it for forty\n  years, finds fault with "
                                "your form."}},

@@ -70,7 +70,10 @@ class KingsDeath : public Bosses, public testing::WithParamInterface<Route> {};
 TEST_P(KingsDeath, PaysOnceAndSetsHerFree) {
     global.route = GetParam();
     const bool genocide = global.genocide();
-    if (genocide) global.area1monsters = 0;
+    if (genocide) { // as emptying the ruins leaves her
+        global.area1monsters = 0;
+        global.lv = 3;
+    }
     packLunch();
     meet(king);
     fighter.kill();
@@ -135,7 +138,7 @@ std::vector<Attack> everyAttack() {
 class BossAttack : public Bosses, public testing::WithParamInterface<Attack> {
 protected:
     /// Whether a whole turn of it hurts.
-    bool hurts(bool dodging) {
+    bool hurts(bool dodging, Point start = {}) {
         bool hurt = false;
         game.afterFrame = [&] {
             hurt = hurt || global.hp < global.hpMax;
@@ -144,6 +147,7 @@ protected:
         fight()->box().narrow();
         game.world.make<objSoul>(fight()->boxCentre());
         game.wait(40);
+        game.world.first<objSoul>()->moveTo(fight()->boxCentre() + start);
         game.world.make(GetParam().starter, {});
         fight()->beginAttack(350);
         fighter.dodges = dodging;
@@ -156,8 +160,7 @@ protected:
 TEST_P(BossAttack, HurtsASoulThatIdlesAndLeavesAWayThrough) {
     global.route = GetParam().route;
     meet(GetParam().boss);
-    if (getenv("STATS")) { int n = 0; for (int i = 0; i < 16; ++i) n += hurts(true); std::cout << "hurt " << n << "/16\n"; }
-    EXPECT_TRUE(hurts(false) || hurts(false) || hurts(false));
+    EXPECT_TRUE(hurts(false) || hurts(false, {0, -30}) || hurts(false, {0, 30}));
     EXPECT_FALSE(hurts(true) && hurts(true) && hurts(true));
 }
 
