@@ -107,6 +107,22 @@ TEST_F(House, EveryAnswerToHisQuestionEndsInTheBattle) {
     }
 }
 
+TEST_F(House, HuggedOrKilledTheKingLetsHerOutOfTheRuins) {
+    for (const auto& [route, kills] :
+         {std::pair{Route::pacifist, false}, {Route::neutral, true}, {Route::genocide, true}}) {
+        game.newGame();
+        global.route = route;
+        global.lv = global.genocide() ? 3 : 1;
+        global.item[0] = global.item[1] = "Monster Candy";
+        if (kills) play.fight = [](Harness& harness) { Fighter(harness).kill(); };
+        startIn("rmRRHBMBorval", {80, 760}, 16);
+        provokeTheKing(play);
+        leaveTheRuins(play);
+        EXPECT_EQ(global.borvalAlive, !kills);
+        EXPECT_EQ(global.route, route);
+    }
+}
+
 TEST_F(House, HisEmbraceEndsAGenocideRoute) {
     global.route = Route::genocide;
     startIn("rmRRHBMBorval", {320, 384}, 17);

@@ -17,7 +17,8 @@ constexpr double soulPace = 4;
 constexpr Box hitBox{-4, -4, 4, 4};
 constexpr double wariness = 5; ///< pixels of clearance that it would like to have
 constexpr double openGround = 70;
-constexpr double cornered = 15; ///< a danger at which plans with a turn in them are worth the thought
+constexpr double cornered = 15;  ///< a danger at which plans with a turn in them are worth the thought
+constexpr std::size_t crowd = 3; ///< fewer bullets than this cannot corner it
 constexpr Point ways[] = {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 
 /// A bullet as it will be in some frame to come.
@@ -99,7 +100,7 @@ Plan bestPlan(Point at, const Box& room, const Forecast& forecast) {
         for (const int frames : {1, 2, 3, 5, 10, foresight}) consider({way, frames});
     }
     for (const int frames : {2, 5, 9}) {
-        if (least < cornered) break;
+        if (least < cornered || forecast.frames.back().size() < crowd) break;
         for (const Point then : ways) {
             consider({{}, frames, then});
             for (const Point way : ways) consider({way, frames, then});
