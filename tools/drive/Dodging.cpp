@@ -26,6 +26,19 @@ struct Threat {
     const Bullet* bullet;
     Point travel; ///< from where it is now
     Box near;     ///< a soul outside this has its clearance
+    /// Plans cross the same places again and again, and an exact mask is slow to ask.
+    mutable std::vector<std::pair<Point, double>> known;
+
+    double dangerAt(Point soul) const {
+        for (const auto& [place, danger] : known) {
+            if (place == soul) return danger;
+        }
+        const Box seenFromBullet = hitBox.moved(soul - travel);
+        const double danger = bullet->covers(seenFromBullet)                   ? 1000
+                              : bullet->covers(seenFromBullet.grown(wariness)) ? 100
+                                                                               : 0;
+        return known.emplace_back(soul, danger).second;
+    }
 };
 
 struct Forecast {
@@ -73,11 +86,8 @@ double dangerOf(const Plan& plan, Point at, const Box& room, const Forecast& for
         const Point next{std::clamp(wanted.x, room.left, room.right), std::clamp(wanted.y, room.top, room.bottom)};
         const bool moving = next != at;
         at = next;
-        for (const auto& [bullet, travel, near] : forecast.frames[frame - 1]) {
-            if (!near.contains(at) || !bullet->threatens(moving)) continue;
-            const Box seenFromBullet = hitBox.moved(at - travel);
-            if (!bullet->covers(seenFromBullet.grown(wariness))) continue;
-            danger += (bullet->covers(seenFromBullet) ? 1000.0 : 100.0) / frame;
+        for (const Threat& threat : forecast.frames[frame - 1]) {
+            if (threat.near.contains(at) && threat.bullet->threatens(moving)) danger += threat.dangerAt(at) / frame;
         }
         if (danger >= best) return danger;
     }
