@@ -134,5 +134,51 @@ TEST_F(House, HisEmbraceEndsAGenocideRoute) {
     EXPECT_EQ(game.world.audio().pitch("musAnotherFallen"), 1);
 }
 
+struct Ending {
+    Route route;
+    bool spares;
+    const char* verdict;
+
+    friend std::ostream& operator<<(std::ostream& out, const Ending& ending) { return out << ending.verdict; }
+};
+
+class HouseRoutes : public House, public testing::WithParamInterface<Ending> {};
+
+TEST_P(HouseRoutes, SheGetsPastTheKingToTheTitleCardAndNothingIsReplayed) {
+    const auto [route, spares, verdict] = GetParam();
+    global.route = route;
+    if (!spares) play.fight = [](Harness& harness) { Fighter(harness).kill(); };
+    if (global.genocide()) { // as emptying the ruins leaves her
+        global.area1monsters = 0;
+        global.lv = 3;
+        global.hp = global.hpMax = 28;
+        appendItem(global.item, "Monster Candy");
+    }
+    startIn("rmRRHZibTalk", {2400, 320}, 12);
+    searchTheHouse(play);
+    fleeThroughTheBasement(play);
+    provokeTheKing(play);
+    play.goThrough({"rmRRHLast"});
+    play.walkTo({320, 400});
+    EXPECT_EQ(global.borvalAlive, spares);
+    EXPECT_EQ(play.hasRead("I miss my wife"), spares);
+    EXPECT_TRUE(play.hasRead(verdict));
+    EXPECT_TRUE(global.talkOption);
+
+    play.transcript.clear();
+    play.goThrough({"rmRRHBMBorval", "rmRRHBMMaze", "rmRRHBMHallway", "rmRRHBMEntrance", "rmRRHAHMainRoom",
+                    "rmRRHBorvalHome", "rmRRHAHMainRoom"});
+    play.use("objBasementDoor");
+    fleeThroughTheBasement(play);
+    leaveTheRuins(play);
+    EXPECT_EQ(play.transcript, "");
+    EXPECT_EQ(global.event, 19);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, HouseRoutes,
+                         testing::Values(Ending{Route::pacifist, true, "didn't kill anyone"},
+                                         Ending{Route::neutral, false, "bones"},
+                                         Ending{Route::genocide, false, "You murdered"}));
+
 } // namespace
 } // namespace corvie
