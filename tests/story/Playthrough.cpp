@@ -29,6 +29,16 @@ void Playthrough::use(std::string_view typeName, std::vector<Answer> answers, st
     sitThrough(std::move(answers));
 }
 
+void Playthrough::save(AfterSaving then) {
+    persist([&](Walker& walker) { return walker.use("objSavePoint"); });
+    transcript += readOn(game);
+    game.wait(2);
+    game.press(Key::Z);
+    if (!game.shows("File Saved")) throw Fault("the game is not saved in " + game.world.room().name);
+    if (then == AfterSaving::quit) game.press(Key::Right);
+    game.press(Key::Z);
+}
+
 void Playthrough::sitThrough(std::vector<Answer> answers) {
     World& world = game.world;
     const auto& handOvers = world.provided<HandOvers>();

@@ -27,6 +27,9 @@ public:
     void walkTo(Point place);
     /// Presses Z at it and sees through what follows. Questions get these answers in turn, and then the left one.
     void use(std::string_view typeName, std::vector<Answer> answers = {}, std::optional<Point> near = std::nullopt);
+    /// Saves at the room's save point, and then either returns to play or quits to the title.
+    enum class AfterSaving { playOn, quit };
+    void save(AfterSaving then = AfterSaving::playOn);
     /// Reads, answers, fights and waits until the heroine is free.
     void sitThrough(std::vector<Answer> answers = {});
 

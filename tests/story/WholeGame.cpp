@@ -1,0 +1,109 @@
+#include "story/WholeGame.h"
+
+#include "drive/Fighter.h"
+#include "runtime/Fault.h"
+#include "story/Desert.h"
+#include "story/FrontEnd.h"
+#include "story/House.h"
+#include "story/OldTown.h"
+#include "story/Ruins.h"
+
+namespace corvie::story {
+namespace {
+
+constexpr int dummyIndex = -2;
+constexpr int kingIndex = 7;
+
+class Journey {
+public:
+    Journey(Harness& game, Route route) : route_(route), play_(game, [this](Harness&) { fight(); }) {}
+
+    void play() {
+        frontend::beginGame(play_.game, "Wren");
+        crossTheRuins();
+        faceTheKing();
+        crossTheDesert();
+    }
+
+private:
+    void fight() {
+        Fighter fighter(play_.game);
+        if (!fighter.awaitTurn()) return;
+        const bool victim = global.enemyIndex == kingIndex || (global.enemyIndex != dummyIndex && global.kills < 2);
+        const bool kills = route_ == Route::genocide || (route_ == Route::neutral && victim);
+        kills ? fighter.kill() : fighter.befriend();
+    }
+
+    /// Reads the game over, which ends at the last save.
+    void getUpAgain() {
+        Harness& game = play_.game;
+        if (!game.waitUntil([&] { return game.world.exists("objSoulDie"); })) throw Fault("she does not die");
+        for (int presses = 0; game.world.exists("objSoulDie"); ++presses) {
+            if (presses > 1000) throw Fault("the game over never ends");
+            game.press(Key::Z);
+        }
+    }
+
+    /// Paces up and down until so many monsters have died, or she is too weak to go on.
+    void hunt(const int& monstersLeft, Point from, Point to) {
+        for (int laps = 0; monstersLeft > 0 && global.hp > global.hpMax / 2; ++laps) {
+            if (laps > 500) throw Fault("nobody comes in " + play_.game.world.room().name);
+            play_.walkTo(laps % 2 == 0 ? from : to);
+        }
+    }
+
+    void crossTheRuins() {
+        wakeAndMeetZib(play_);
+        play_.save();
+        followTheKing(play_);
+        passTheKingsLessons(play_);
+        play_.save(Playthrough::AfterSaving::quit);
+        frontend::continueGame(play_.game);
+        crossTheDarkRooms(play_);
+        enterTheTown(play_);
+        play_.save();
+        seeTheLowerTown(play_);
+        play_.save();
+        while (route_ == Route::genocide && global.area1monsters > 0) {
+            play_.goThrough({"rmRRHTown"});
+            hunt(global.area1monsters, {2200, 360}, {1500, 360});
+            play_.goThrough({"rmRRHTown2"});
+            play_.save();
+        }
+        visitTheGhost(play_);
+        play_.save();
+        crossTheSteamWorks(play_);
+        walkWithZib(play_);
+    }
+
+    void faceTheKing() {
+        searchTheHouse(play_);
+        fleeThroughTheBasement(play_);
+        play_.save();
+        provokeTheKing(play_);
+        leaveTheRuins(play_);
+    }
+
+    void crossTheDesert() {
+        play_.sitThrough();
+        meetTheBrothers(play_, route_ == Route::pacifist ? hugHim : doNotHug);
+        play_.save();
+        visitTheCliffside(play_);
+        sitTheQuiz(play_);
+        passTheGuard(play_);
+        visitTheSandman(play_);
+        crossTheGeysers(play_);
+        solveTheMaze(play_);
+    }
+
+    Route route_;
+    Playthrough play_;
+};
+
+} // namespace
+
+void playTheWholeGame(Harness& game, Route route) {
+    Journey(game, route).play();
+}
+
+} // namespace corvie::story
