@@ -13,10 +13,12 @@ struct Picture;
 
 /// A picture's pixels, a byte each. At that size all of the game's pictures can stay in memory.
 struct Bitmap {
-    int width = 0;
-    int height = 0;
     std::vector<std::uint32_t> palette; ///< ARGB
     std::vector<std::uint8_t> pixels;
+    /// Where each row starts. A row that repeats the one above, as in a doubled picture, is kept once.
+    std::vector<std::uint32_t> rowStarts;
+
+    const std::uint8_t* row(int y) const { return &pixels[rowStarts[y]]; }
 };
 
 /// Throws a Fault that names the file if it is missing or damaged.

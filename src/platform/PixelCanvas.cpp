@@ -131,9 +131,7 @@ void PixelCanvas::blit(const Picture& picture, const Blit& blit) {
     const Bitmap& bitmap = bitmaps[picture.path];
     std::array<Ink, 256> inks; // NOLINT(cppcoreguidelines-pro-type-member-init): only the palette's are read
     std::ranges::transform(bitmap.palette, inks.begin(), [&](auto argb) { return Ink(argb, blit.colour, blit.alpha); });
-    const auto sourceRow = [&](double y) {
-        return &bitmap.pixels[static_cast<std::size_t>(source.y + indexAt(y, source.height)) * bitmap.width + source.x];
-    };
+    const auto sourceRow = [&](double y) { return bitmap.row(source.y + indexAt(y, source.height)) + source.x; };
 
     // Each pixel of the canvas looks up the source's; these are the moves in the source for one across and one down.
     const auto inSource = [&](Point offset) {
@@ -194,7 +192,7 @@ void PixelCanvas::stretch(const Picture& picture, const PixelRect& source, const
     paintQuad(quad, [&](Point at) {
         const int x = source.x + indexAt(at.x * source.width, source.width);
         const int y = source.y + indexAt(at.y * source.height, source.height);
-        return bitmap.palette[bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width + x]];
+        return bitmap.palette[bitmap.row(y)[x]];
     });
 }
 

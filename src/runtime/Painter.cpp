@@ -25,7 +25,8 @@ double halfChord(double radius, double rise) {
 /// Tiled transposes a tile first and flips it afterwards; a blit scales first and turns afterwards.
 Blit blitOf(const Tile& tile, Point centre, double alpha) {
     const Point flips{tile.mirrored ? -1.0 : 1.0, tile.flipped ? -1.0 : 1.0};
-    return {.source = tile.source,
+    const int perRow = tile.picture->width / tileSize;
+    return {.source = {tile.index % perRow * tileSize, tile.index / perRow * tileSize, tileSize, tileSize},
             .origin = {tileSize / 2.0, tileSize / 2.0},
             .position = centre,
             .scale = tile.transposed ? Point{-flips.y, flips.x} : flips,

@@ -100,7 +100,7 @@ private:
         const int perRow = picture->width / tileSize;
         if (index >= perRow * (picture->height / tileSize)) fail("tile " + std::to_string(id) + " is in no tileset");
         return {.picture = picture,
-                .source = {index % perRow * tileSize, index / perRow * tileSize, tileSize, tileSize},
+                .index = index,
                 .mirrored = (code & 0x80000000) != 0,
                 .flipped = (code & 0x40000000) != 0,
                 .transposed = (code & 0x20000000) != 0};
@@ -121,6 +121,7 @@ private:
             at = csv.find_first_not_of(separators, read.ptr - csv.data());
         }
         if (std::ssize(layer.tiles) != std::ptrdiff_t{columns_} * rows_) fail("layer " + name + " has the wrong size");
+        layer.tiles.shrink_to_fit();
         return layer;
     }
 

@@ -15,7 +15,7 @@ constexpr int tileSize = 40;
 
 struct Tile {
     const Picture* picture = nullptr; ///< null where the layer has no tile
-    PixelRect source;
+    int index = 0;                    ///< in its tileset, row by row
     bool mirrored = false;
     bool flipped = false;
     bool transposed = false;
