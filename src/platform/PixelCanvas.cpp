@@ -12,7 +12,8 @@ class Ink {
 public:
     Ink() = default;
     Ink(std::uint32_t argb, Colour tint, double alpha) {
-        const auto cover = static_cast<std::uint32_t>(std::clamp(alpha, 0.0, 1.0) * (argb >> 24) * 256 / 255 + 0.5);
+        const auto cover =
+            static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * (argb >> 24) * 256 / 255));
         const auto channel = [&](int shift, std::uint32_t by) {
             return (argb >> shift & 255) * by / 255 * cover >> 8 << shift;
         };
