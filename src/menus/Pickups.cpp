@@ -29,7 +29,7 @@ constexpr Pickup pickups[] = {
 };
 
 void removeCarrots(World& /*world*/) {
-    std::ranges::fill(std::ranges::remove(global.item, "Dirty Carrot"), noItem);
+    std::fill(std::remove(global.item.begin(), global.item.end(), "Dirty Carrot"), global.item.end(), noItem);
 }
 
 } // namespace

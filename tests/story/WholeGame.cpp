@@ -2,6 +2,7 @@
 
 #include "drive/Fighter.h"
 #include "runtime/Fault.h"
+#include "story/Caves.h"
 #include "story/Desert.h"
 #include "story/FrontEnd.h"
 #include "story/House.h"
@@ -23,6 +24,7 @@ public:
         crossTheRuins();
         faceTheKing();
         crossTheDesert();
+        goUnderground();
     }
 
 private:
@@ -91,9 +93,28 @@ private:
         visitTheCliffside(play_);
         sitTheQuiz(play_);
         passTheGuard(play_);
+        while (route_ == Route::genocide && global.area2monsters > 0) {
+            hunt(global.area2monsters, {660, 300}, {1100, 300});
+            play_.goThrough({"rmDHoundel", "rmDSecondMeet", "rmDSavePoint"});
+            play_.save();
+            play_.goThrough({"rmDSecondMeet", "rmDHoundel", "rmDThreeWays"});
+        }
         visitTheSandman(play_);
         crossTheGeysers(play_);
         solveTheMaze(play_);
+    }
+
+    void goUnderground() {
+        walkToTheFerry(play_);
+        play_.save();
+        boardTheBoat(play_); // and lets it drift onto the rocks
+        getUpAgain();
+        rideTheFalls(play_);
+        openTheBackWay(play_);
+        crossTheCaves(play_);
+        visitFritlow(play_);
+        outlastTheMachine(play_);
+        leaveTheCaves(play_);
     }
 
     Route route_;
