@@ -42,6 +42,16 @@ void boardTheBoat(Playthrough& play) {
         throw Fault("the boat never leaves");
 }
 
+void wreckTheBoat(Playthrough& play) {
+    Harness& game = play.game;
+    boardTheBoat(play);
+    while (const auto* boat = game.world.first<objBoat>()) {
+        const auto rocks = game.world.all<objSpikeyFront>();
+        const double aim = rocks.empty() ? 320 : rocks.back()->shape().bounds().centre().x;
+        game.holdFor(aim < boat->x ? Key::Left : Key::Right, 1);
+    }
+}
+
 void rideTheFalls(Playthrough& play) {
     boardTheBoat(play);
     while (const auto* boat = play.game.world.first<objBoat>()) steer(play.game, *boat);

@@ -9,6 +9,8 @@ namespace corvie::story {
 void walkToTheFerry(Playthrough& play, Answer hotDog = Answer::right);
 /// Boards, and waits until the boat is in the shaft.
 void boardTheBoat(Playthrough& play);
+/// Boards and steers into every rock.
+void wreckTheBoat(Playthrough& play);
 /// Boards and steers round the rocks, until she stands in rmDUToxinfall.
 void rideTheFalls(Playthrough& play);
 /// From rmDUToxinfall: pulls the lever, climbs to the top of the falls, and comes back the same way.

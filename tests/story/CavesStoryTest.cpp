@@ -51,12 +51,7 @@ TEST_F(CavesStory, EachRouteGetsThroughAndWalkingBackReplaysNothing) {
 
 TEST_F(CavesStory, SteeringIntoEveryRockWrecksTheBoatAndEndsTheGame) {
     begin("rmDUndergroundEntrance", 40, Route::pacifist, {80, 280});
-    boardTheBoat(play);
-    while (const auto* boat = game.world.first<objBoat>()) {
-        const auto rocks = game.world.all<objSpikeyFront>();
-        const double aim = rocks.empty() ? 320 : rocks.back()->shape().bounds().centre().x;
-        game.holdFor(aim < boat->x ? Key::Left : Key::Right, 1);
-    }
+    wreckTheBoat(play);
     EXPECT_TRUE(game.world.exists("objSoulDie"));
     EXPECT_EQ(global.event, 40);
 }

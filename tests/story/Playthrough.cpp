@@ -46,7 +46,7 @@ void Playthrough::sitThrough(std::vector<Answer> answers) {
     for (int frames = 0; frames < longestScene; ++frames) {
         const auto* player = world.first<objMainChar>();
         const auto* director = world.first<Director>();
-        if (world.exists(handOvers.gameOver)) throw Fault("the game is over in " + world.room().name);
+        if (world.exists(handOvers.gameOver)) throw GameOver("the game is over in " + world.room().name);
         if (director && director->canAnswer()) {
             answer(game, asked < answers.size() ? answers[asked] : Answer::left);
             ++asked;

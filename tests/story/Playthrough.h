@@ -5,8 +5,15 @@
 
 #include "drive/Reading.h"
 #include "drive/Walker.h"
+#include "runtime/Fault.h"
 
 namespace corvie {
+
+/// She has died, where the errand did not mean her to.
+class GameOver : public Fault {
+public:
+    using Fault::Fault;
+};
 
 /// Somebody playing by keys alone. Whatever interrupts an errand is seen through, and the errand taken up again.
 /// Throws a Fault where a player would be stuck. Each stretch of the story is a function of one of these.

@@ -6,6 +6,7 @@
 #include "story/Desert.h"
 #include "story/FrontEnd.h"
 #include "story/House.h"
+#include "story/KarnoxTown.h"
 #include "story/OldTown.h"
 #include "story/Ruins.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int dummyIndex = -2;
 constexpr int kingIndex = 7;
+constexpr int carrotRow = 3;
 
 class Journey {
 public:
@@ -25,6 +27,13 @@ public:
         faceTheKing();
         crossTheDesert();
         goUnderground();
+        play_.goThrough({"rmDTBegin"});
+        if (route_ != Route::genocide) dine();
+        if (route_ == Route::pacifist) finishTheSandman();
+        loseTheDuel();
+        takeTheNorthRoad(play_);
+        if (!play_.game.waitUntil([&] { return play_.game.world.inRoom("rmWarning"); }))
+            throw Fault("the roll never ends");
     }
 
 private:
@@ -90,6 +99,7 @@ private:
         play_.sitThrough();
         meetTheBrothers(play_, route_ == Route::pacifist ? hugHim : doNotHug);
         play_.save();
+        if (route_ == Route::neutral) failTheQuiz();
         visitTheCliffside(play_);
         sitTheQuiz(play_);
         passTheGuard(play_);
@@ -104,17 +114,61 @@ private:
         solveTheMaze(play_);
     }
 
+    void failTheQuiz() {
+        try {
+            sitTheQuiz(play_, {Answer::left});
+        } catch (const GameOver&) {
+            return getUpAgain();
+        }
+        throw Fault("Zolt accepts a wrong answer");
+    }
+
     void goUnderground() {
         walkToTheFerry(play_);
         play_.save();
-        boardTheBoat(play_); // and lets it drift onto the rocks
-        getUpAgain();
+        if (route_ == Route::neutral) {
+            wreckTheBoat(play_);
+            getUpAgain();
+        }
         rideTheFalls(play_);
         openTheBackWay(play_);
         crossTheCaves(play_);
         visitFritlow(play_);
         outlastTheMachine(play_);
         leaveTheCaves(play_);
+    }
+
+    void dine() {
+        std::vector<Theme> questions;
+        for (int theme = 0; route_ == Route::pacifist && theme < 7; ++theme)
+            questions.push_back(static_cast<Theme>(theme));
+        dineWithGorlath(play_, questions);
+        buyFromTheShop(play_, route_ == Route::pacifist ? carrotRow : 0);
+        leaveTheDiner(play_);
+    }
+
+    /// All the way back with the carrot, and down again by the back way.
+    void finishTheSandman() {
+        play_.save();
+        play_.goThrough({"rmDUEnd", "rmDUZoltPuzzle", "rmDUFritlow", "rmDUDoubleTrouble", "rmDUSpikefall",
+                         "rmDUToxinfall", "rmDUBackway", "rmDUndergroundEntrance"});
+        play_.save();
+        play_.goThrough({"rmDGorlStation", "rmDGeyserPuzzle", "rmDGeyserRoom1", "rmDThreeWays"});
+        visitTheSandman(play_);
+        play_.goThrough({"rmDGeyserRoom1", "rmDGeyserPuzzle", "rmDGorlStation", "rmDUndergroundEntrance"});
+        play_.save();
+        play_.goThrough({"rmDUBackway", "rmDUToxinfall", "rmDUSpikefall", "rmDUDoubleTrouble", "rmDUFritlow",
+                         "rmDUZoltPuzzle", "rmDUEnd", "rmDTBegin"});
+    }
+
+    /// It cannot be won.
+    void loseTheDuel() {
+        play_.save();
+        walkToTheDuel(play_);
+        Fighter fighter(play_.game);
+        fighter.dodges = false;
+        for (int turn = 0; turn < 100 && fighter.awaitTurn(); ++turn) fighter.act(0);
+        getUpAgain();
     }
 
     Route route_;

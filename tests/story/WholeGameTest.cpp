@@ -25,6 +25,7 @@ TEST_P(WholeGame, IsPlayedByKeysAloneFromTheWarningToTheRestart) {
     EXPECT_EQ(atTheCredits.name, "Wren");
     EXPECT_EQ(atTheCredits.route, GetParam());
     EXPECT_EQ(atTheCredits.borvalAlive, GetParam() == Route::pacifist);
+    EXPECT_EQ(atTheCredits.sandmanLevel == 6, GetParam() == Route::pacifist);
     for (const std::string& room : game.assets.roomOrder()) {
         const bool hidden = room == "rmPassword" || room == "rmWorkshop";
         const bool shut = room == "rmDTSpindras" && GetParam() == Route::genocide;
