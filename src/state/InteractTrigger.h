@@ -38,7 +38,7 @@ private:
 
 /// Declares a type that does nothing but open the director: at scale 2, and still unless given a frame speed.
 ///
-///     addHotspot(types, "objBench", {.sprite = "sprBench", .solid = true});
+///     addHotspot(types, "objBench", {.sprite = "sprStoneBench", .solid = true});
 struct Hotspot {
     std::string sprite = {}; ///< without one it is unseen, and a rectangle in the room gives it its reach
     Sorting sorting = Sorting::standing;

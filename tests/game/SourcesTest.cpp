@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
+#include <map>
 
 #include "drive/Harness.h"
 #include "platform/Sdl.h"
@@ -64,16 +64,16 @@ TEST(Sources, EveryAssetAndObjectThatTheyNameExists) {
         {"rm", [&](const std::string& name) { game.assets.room(name); }},
         {"obj", [&](const std::string& name) { game.world.types().named(name); }},
     };
-    const std::set<std::string> stems = {"sndZibVoice", "sndRXBVoice", "sndQelmorVoice"};
+    // Voices with several takes and figures with four facings are named by their stems.
+    const std::map<std::string, std::string> endings = {
+        {"sndZibVoice", "6"},  {"sndRXBVoice", "9"},   {"sndQelmorVoice", "7"}, {"sprBorval", "Down"},
+        {"sprCaddow", "Down"}, {"sprGorlath", "Down"}, {"sprZolt", "Down"}};
     for (const auto& [file, text] : sources()) {
         for (const auto& [prefix, load] : kinds) {
             for (const std::string& rest : between(text, '"' + prefix, "\"")) {
-                const bool isName = !rest.empty() && std::isupper(rest[0]) != 0 && rest != "Show";
-                // Voices with several takes are named by their stems.
-                const bool isBuiltOn =
-                    text.find(prefix + rest + "\" +") != std::string::npos || stems.contains(prefix + rest);
-                if (!isName || isBuiltOn) continue;
-                EXPECT_NO_THROW(load(prefix + rest)) << file;
+                const std::string name = prefix + rest;
+                if (rest.empty() || std::isupper(rest[0]) == 0 || name == "musShow" || name == "sndShow") continue;
+                EXPECT_NO_THROW(load(endings.contains(name) ? name + endings.at(name) : name)) << file;
             }
         }
     }
