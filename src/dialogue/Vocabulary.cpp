@@ -64,6 +64,14 @@ Effect stopMusic(std::string track) {
     return [track = std::move(track)](Director& d) { d.audio().stop(track); };
 }
 
+Effect pauseMusic(std::string track) {
+    return [track = std::move(track)](Director& d) { d.audio().pause(track); };
+}
+
+Effect resumeMusic(std::string track) {
+    return [track = std::move(track)](Director& d) { d.audio().resume(track); };
+}
+
 Effect create(std::string typeName) {
     return [typeName = std::move(typeName)](Director& d) { d.world().make(typeName, d.position()); };
 }

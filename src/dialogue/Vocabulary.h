@@ -89,6 +89,8 @@ Effect playSound(std::string sound);
 /// Loops the track unless it is playing.
 Effect startMusic(std::string track);
 Effect stopMusic(std::string track);
+Effect pauseMusic(std::string track);
+Effect resumeMusic(std::string track);
 /// Makes one of that type where the director stands.
 Effect create(std::string typeName);
 Effect setEvent(int event);
@@ -96,6 +98,11 @@ Effect setEvent(int event);
 template <class Actor>
 Effect tell(void (Actor::*action)()) {
     return [=](Director& d) { d.each<Actor>(std::mem_fn(action)); };
+}
+/// Sets that timer of every actor of the class: `startTimer<objZolt>(objZolt::pounce, 1)`.
+template <class Actor>
+Effect startTimer(typename Actor::Timer timer, int frames) {
+    return [=](Director& d) { d.each<Actor>([=](Actor& actor) { actor.setTimer(timer, frames); }); };
 }
 
 } // namespace corvie::scenes

@@ -11,6 +11,7 @@ public:
 
     /// 1 to 12.
     virtual int month() const = 0;
+    bool inOctober() const { return month() == 10; }
     /// The path of a file in the folder where the game may write.
     virtual std::string savePath(const std::string& fileName) const = 0;
     virtual void toggleFullscreen() = 0;

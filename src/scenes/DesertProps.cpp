@@ -1,8 +1,7 @@
 // What stands about in the desert: cacti, bones, the guard in his box, the Grittles and the sand man.
 
-#include <algorithm>
-
 #include "dialogue/Vocabulary.h"
+#include "menus/Inventory.h"
 #include "scenes/Scenes.h"
 #include "state/Encounters.h"
 #include "state/MainChar.h"
@@ -58,10 +57,6 @@ bool pastTheStand(Director& d) {
     return stand && d.player().x > stand->x + 80;
 }
 
-Effect guard(void (objDogstand::*action)()) {
-    return [=](Director& d) { d.each<objDogstand>([=](auto& stand) { (stand.*action)(); }); };
-}
-
 Block lookInTheStand() {
     return {.key = probeNear("objDogstand", 70),
             .pages = {
@@ -87,10 +82,10 @@ Block guardsChallenge() {
                 say("* AHA!{15} I smelled that! Boots,\n  feathers and a bad conscience!").at(Side::bottom),
                 say("* Halt,{15} intruder! And say where,\n  so I can face you!")
                     .onGenocide(say("* ...{15}Or did I? There's only dust.\n  Dust doesn't walk.")
-                                    .then(guard(&objDogstand::takeFright))),
+                                    .then(tell(&objDogstand::takeFright))),
                 say("* Your defeat is at hand! Nobody\n  gets past Houndel twice!")
                     .onGenocide(say("* ...{15}S-something's there. It's\n  g-got no smell of its own.\n  Hello? HELLO?")
-                                    .then(guard(&objDogstand::tremble))),
+                                    .then(tell(&objDogstand::tremble))),
                 handOver().then(setEvent(35)).then(startGuardBattle),
             }};
 }
@@ -100,9 +95,9 @@ Block guardGivesUp() {
             .pages = {
                 say("* Oi!{15} You can't just stop!\n  Come back here! Heel!").at(Side::bottom),
                 say("* ......").slow(3),
-                say("* FINE!{15} GO, THEN! THAT'S AN ORDER!").then(guard(&objDogstand::takeFright)),
+                say("* FINE!{15} GO, THEN! THAT'S AN ORDER!").then(tell(&objDogstand::takeFright)),
                 say("* I don't care any more.\n  I never even saw you."),
-                close(30).then(guard(&objDogstand::duck)),
+                close(30).then(tell(&objDogstand::duck)),
             }};
 }
 
@@ -110,7 +105,7 @@ bool sandmanAt(int level) {
     return global.sandmanLevel == level;
 }
 bool readyForCarrot() {
-    return sandmanAt(objSandmanOW::built) && std::ranges::count(global.item, "Dirty Carrot") > 0;
+    return sandmanAt(objSandmanOW::built) && carries("Dirty Carrot");
 }
 
 void wakeSandman(Director& d) {
@@ -142,7 +137,7 @@ Block sandmansPlace() {
 Block sandmanSpeaks() {
     return {.key = [](Director& d) { return d.world().inRoom("rmDSandman") && sandmanAt(objSandmanOW::waking); },
             .pages = {
-                say("* AHHH."),
+                say("* AHHH.").at(Side::bottom),
                 say("* SMALL WARM ONE."),
                 say("* YOU BROUGHT MY PIECES."),
                 say("* EVEN THE NOSE."),

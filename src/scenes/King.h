@@ -24,8 +24,4 @@ inline Effect kingWalks(Facing facing, Point velocity) {
     return [=](Director& d) { d.each<objBorval>([=](auto& him) { him.walk(facing, velocity); }); };
 }
 
-inline Effect kingsTimer(objBorval::Timer timer, int frames) {
-    return [=](Director& d) { d.each<objBorval>([=](auto& him) { him.setTimer(timer, frames); }); };
-}
-
 } // namespace corvie::scenes

@@ -54,7 +54,7 @@ void letHerGo(Director& d) {
 }
 
 Page stepsAside() {
-    return handOver().then(kingWalks(Facing::right, {5, 0})).then(kingsTimer(objBorval::goHome, 15));
+    return handOver().then(kingWalks(Facing::right, {5, 0})).then(startTimer<objBorval>(objBorval::goHome, 15));
 }
 
 Block theMaze() {

@@ -36,7 +36,7 @@ void turnHerBack(Director& d) {
 }
 
 Page onToTheNextRoom() {
-    return close(100).then(kingWalks(Facing::down, {0, 6})).then(kingsTimer(objBorval::turnEast, 20));
+    return close(100).then(kingWalks(Facing::down, {0, 6})).then(startTimer<objBorval>(objBorval::turnEast, 20));
 }
 
 void liftHer(Director& d) {
@@ -61,7 +61,7 @@ Block thePuzzles() {
                 king(14, "* . . .").slow(4),
                 king(16, "* Well.{15} Most have seized up.{15}\n* Somebody drank the oil."),
                 king(0, "* No matter.{15}\n* It shortens the walk.{15}\n* Come along."),
-                close(0).then(kingWalks(Facing::left, {-5, 0})).then(kingsTimer(objBorval::waitForHer, 75)),
+                close(0).then(kingWalks(Facing::left, {-5, 0})).then(startTimer<objBorval>(objBorval::waitForHer, 75)),
             }};
 }
 

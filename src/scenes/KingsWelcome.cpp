@@ -6,7 +6,7 @@
 namespace corvie::scenes {
 namespace {
 
-constexpr std::string_view ruinsTheme = "musForgottenPalace";
+constexpr auto ruinsTheme = "musForgottenPalace";
 
 Page fromUpstairs(Text words) {
     return borval(std::move(words)).slow(2);
@@ -27,16 +27,13 @@ Block atTheDoor() {
                 borval("* So late.{15} If somebody else has\n  had that child,{15} I shall be\n  very cross...")
                     .slow(2)
                     .at(Side::bottom)
-                    .then([](Director& d) { d.audio().pause(ruinsTheme); }),
+                    .then(pauseMusic(ruinsTheme)),
                 borval(18, "* Oh!").then(kingWalks(Facing::down, {})).atLetter(1, playSound("sndWarning")),
                 king(0, "* Hello, child. I did not\n  hear you come up."),
                 king(14, "* Wherever have you been?{15}\n* I have been counting the\n  dangers. Twice over."),
                 king(0, "* But you are home,{15} and\n  all of you is here.{15}\n* What a relief."),
                 king(0, "* Come in,{15} wipe your boots.{15}\n* What you need is a hot\n  cup of tea."),
-                close(0)
-                    .then([](Director& d) { d.audio().resume(ruinsTheme); })
-                    .then(setEvent(13))
-                    .then(kingWalks(Facing::up, {0, -6})),
+                close(0).then(resumeMusic(ruinsTheme)).then(setEvent(13)).then(kingWalks(Facing::up, {0, -6})),
             }};
 }
 
@@ -63,7 +60,10 @@ Block teaIsReady() {
                 throughTheDoor("* That is not a place for guests."),
                 throughTheDoor("* Come out of the basement."),
                 throughTheDoor("* COME OUT THIS INSTANT."),
-                close(5).then(create("objKnocking")).then(kingsTimer(objBorval::listenAgain, 5)).then(setEvent(15)),
+                close(5)
+                    .then(create("objKnocking"))
+                    .then(startTimer<objBorval>(objBorval::listenAgain, 5))
+                    .then(setEvent(15)),
             }};
 }
 
@@ -71,7 +71,7 @@ Block noWayBack() {
     return {.key = [](Director& d) { return kingIn(d, "rmRRHBMEntrance") && d.player().y > 350; },
             .pages = {
                 say("* This is no time to go back\n  for tea."),
-                close(5).then(kingsTimer(objBorval::listenAgain, 5)).then(turnHerBack),
+                close(5).then(startTimer<objBorval>(objBorval::listenAgain, 5)).then(turnHerBack),
             }};
 }
 

@@ -147,7 +147,8 @@ Block theHug() {
 Block afterTheHug() {
     return {.key = gorlathAt(22, dropped),
             .pages = {
-                gorlath(0, "THREE DAYS I STOOD IN\nTHAT DITCH. WORTH\nEVERY MINUTE.").then(startMusic("musTheSmoker")),
+                gorlath(0, "I RAN TO GET AHEAD OF\nYOU. RAN. ON THESE KNEES.\nWORTH EVERY STEP.")
+                    .then(startMusic("musTheSmoker")),
                 gorlath(2, "HAW. HAW. HAW.{15}\nYOUR FACE, KID. I WISH\nI COULD KEEP IT."),
                 gorlath(4, "SPRING-LOADED RIBS.\nTHEY RUST, BUT THEY\nNEVER GET OLD."),
                 gorlath(6, "NOW,{15} WASN'T THAT\nF  U  N ?"),

@@ -11,17 +11,6 @@ using Zib = objZibOWFirstMeet;
 
 constexpr const char* kingsTheme = "musAnotherFallen";
 
-Condition meetingAt(Zib::Stage stage) {
-    return [=](Director& d) {
-        const auto* doll = d.world().first<Zib>();
-        return doll && doll->talk == stage;
-    };
-}
-
-Effect zibsTimer(Zib::Timer timer, int frames) {
-    return [=](Director& d) { d.each<Zib>([=](auto& doll) { doll.setTimer(timer, frames); }); };
-}
-
 void lookUp() {
     global.dir = Facing::up;
 }
@@ -62,39 +51,35 @@ void openHerEyes(Director& d) {
     d.audio().resume(kingsTheme);
 }
 
-void kingGoesAhead(Director& d) {
-    d.each<objBorvalAppearance>([](auto& entrance) { entrance.walkAway(); });
-}
-
 Block theDoll() {
-    return {.key = meetingAt(Zib::playingDead),
+    return {.key = talking<Zib>(Zib::playingDead),
             .pages = {
                 say("* Oh.{10} Someone has left a doll\n  on a heap of dirt.").everyFrame(lookUp),
                 say("* It is the only clean thing\n  you have seen down here."),
                 say("* It has.{10}.{10}.{10} no face."),
                 say("* Still, a doll never hurt anyb").cutOff(),
-                handOver().then(twitch).then(zibsTimer(Zib::endTwitch, 3)),
+                handOver().then(twitch).then(startTimer<Zib>(Zib::endTwitch, 3)),
             }};
 }
 
 Block itMoved() {
-    return {.key = meetingAt(Zib::twitched),
+    return {.key = talking<Zib>(Zib::twitched),
             .pages = {
                 say("* . . . ?").slow(5).everyFrame(lookUp),
-                handOver().then(zibsTimer(Zib::springUp, 90)),
+                handOver().then(startTimer<Zib>(Zib::springUp, 90)),
             }};
 }
 
 Block theGreeting() {
-    return {.key = meetingAt(Zib::awake),
+    return {.key = talking<Zib>(Zib::awake),
             .pages = {
                 zib(1, "* GOOD MORNING!!!").shaking().popIn(),
-                handOver().then(startBack).then(zibsTimer(Zib::pounce, 2)),
+                handOver().then(startBack).then(startTimer<Zib>(Zib::pounce, 2)),
             }};
 }
 
 Block afterTheBite() {
-    return {.key = meetingAt(Zib::hasBitten),
+    return {.key = talking<Zib>(Zib::hasBitten),
             .pages = {
                 zib(0, "* Oh, my stars and stitches!{15}\n* It's got JUICE in it!").shaking().popIn(),
                 zib(2, "* {slow 4}Wait.{15}{slow 1} You're a human?{15}\n* A live one? And nobody\n  came with you?"),
@@ -109,12 +94,12 @@ Block afterTheBite() {
                     .shaking()
                     .inTone(Tone::second)
                     .then(stopMusic("musUrOnlyZib")),
-                handOver().then(laugh).then(zibsTimer(Zib::stopLaughing, 100)),
+                handOver().then(laugh).then(startTimer<Zib>(Zib::stopLaughing, 100)),
             }};
 }
 
 Block zibsLastWords() {
-    return {.key = meetingAt(Zib::hasLaughed),
+    return {.key = talking<Zib>(Zib::hasLaughed),
             .pages = {
                 zib(5, "* Now, be honest.{15}\n* Is it that warm all the\n  way through?").popIn(),
                 handOver().then(create("objBorvalAppearance")),
@@ -122,7 +107,7 @@ Block zibsLastWords() {
 }
 
 Block aVoiceInTheDark() {
-    return {.key = meetingAt(Zib::struck),
+    return {.key = talking<Zib>(Zib::struck),
             .pages = {
                 borval("* There. It has gone.").slow(6),
                 handOver().then(revealKing),
@@ -130,7 +115,7 @@ Block aVoiceInTheDark() {
 }
 
 Block theKing() {
-    return {.key = meetingAt(Zib::kingRevealed),
+    return {.key = talking<Zib>(Zib::kingRevealed),
             .pages = {
                 king(2, "* Vile little rag.{15}\n* To fall on a child, and\n  not even say grace.")
                     .then(startMusic(kingsTheme)),
@@ -153,7 +138,7 @@ Block theKing() {
                     .onRight(king(10, "* Too tight, is it?{15}\n* Odd. It has never had to\n  come off again before.")),
                 king(0, "* This is no place to stand\n  about.{15} Follow me, and keep\n  to the lit stones."),
                 king(12, "* We shall have you warm in\n  no time, at {yellow}my house{/}."),
-                close(0).then(stopMusic(kingsTheme)).then(setEvent(2)).then(kingGoesAhead),
+                close(0).then(stopMusic(kingsTheme)).then(setEvent(2)).then(tell(&objBorvalAppearance::walkAway)),
             }};
 }
 

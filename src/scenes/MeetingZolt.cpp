@@ -10,17 +10,13 @@ namespace {
 
 constexpr auto zoltsTune = "musEhHehHah";
 
-Effect setZoltsTimer(objZolt::Timer timer, int frames) {
-    return [=](Director& d) { d.each<objZolt>([=](auto& him) { him.setTimer(timer, frames); }); };
-}
-
 Page marchOffWest() {
     return handOver()
         .then(stopMusic(zoltsTune))
         .then(zoltAtEase())
         .then(zoltFaces(Facing::left))
         .then([](Director& d) { d.each<objZolt>([](auto& him) { him.hspeed = -8; }); })
-        .then(setZoltsTimer(objZolt::leadHerOut, 60));
+        .then(startTimer<objZolt>(objZolt::leadHerOut, 60));
 }
 
 Page marchOffEast() {
@@ -97,8 +93,8 @@ Block cactusPuzzle() {
                     .onGenocide(
                         zolt(2, "* I am not certain. It is\n  a new sensation, and I\n  do not care for it.").popIn()),
                 zolt(2, "* ...").then(zoltFaces(Facing::left)),
-                zolt(4, "* Hhhhhaaaah!").then([](Director& d) { d.audio().pause(zoltsTune); }),
-                handOver().then(setEvent(29)).then(setZoltsTimer(objZolt::pounce, 1)),
+                zolt(4, "* Hhhhhaaaah!").then(pauseMusic(zoltsTune)),
+                handOver().then(setEvent(29)).then(startTimer<objZolt>(objZolt::pounce, 1)),
             }};
 }
 
@@ -114,7 +110,7 @@ Block quiz() {
     return {.key = zoltAt(30),
             .pages = {
                 zolt(4, "* You came! You actually\n  came! Forgive the shaking.\n  You are here at last...")
-                    .then([](Director& d) { d.audio().resume(zoltsTune); })
+                    .then(resumeMusic(zoltsTune))
                     .onGenocide("* So there WAS somebody!\n  What a lovely surprise!\n  Now make ready..."),
                 zolt(9, "* To meet your doom!"),
                 zolt(8, "* Never mind the cacti.\n  For I..."),
@@ -132,7 +128,7 @@ Block quiz() {
                 zolt(0, "* My favourite colour! You\n  are full of it, and I\n  hope to see it soon."),
                 zolt(2, "* Pah!{15} A hatchling could do\n  it from inside the egg."),
                 ask("", "Blue", "Red-\nCrimson")
-                    .onGenocide(handOver().then(setEvent(31)).then(setZoltsTimer(objZolt::speak, 160))),
+                    .onGenocide(handOver().then(setEvent(31)).then(startTimer<objZolt>(objZolt::speak, 160))),
                 zolt(1, "* Hm. Correct. You even\n  pronounced the hyphen.").onLeft(jumpTo("wrong")),
                 zolt(0, "* Question the second!"),
                 zolt(11, "* Who, in full, am I?"),

@@ -24,14 +24,6 @@ void takeCandy(Director& d) {
     if (!pocketsFull()) d.world().make("objGotCandy", d.position());
 }
 
-void kidsDance(Director& d) {
-    d.each<objSkidAndPump>([](auto& kids) { kids.dance(); });
-}
-
-void kidsDroop(Director& d) {
-    d.each<objSkidAndPump>([](auto& kids) { kids.droop(); });
-}
-
 Block pillar() {
     return {
         .key = [](Director& d) { return d.playerNear("objPillar", 90) && !atThePurse(d); },
@@ -107,11 +99,11 @@ Block octoberKids() {
                 say("* (N) Eleven months we've sat\n  behind that door, rehearsing."),
                 say("* (F) There's a dance. Do you want\n  to learn it?"),
                 say("* (N) Of course she does!\n* It's kick, squat, kick, leap.")
-                    .onGenocide(say("* (N) .{15}.. No? Not even the\n  first bit?").then(kidsDroop)),
+                    .onGenocide(say("* (N) .{15}.. No? Not even the\n  first bit?").then(tell(&objSkidAndPump::droop))),
                 say("* (F) Not too much leap. We weigh\n  less than we did last year.").onGenocide("* (F) Okay, then."),
                 say("* (N) Nonsense. All the leap\n  you've got!").onGenocide(close(4)),
                 say("* (N, F) A-one, a-two, a-BOO!"),
-                close(200).then(kidsDance),
+                close(200).then(tell(&objSkidAndPump::dance)),
             }};
 }
 

@@ -60,7 +60,7 @@ Block explaining() {
         .key = talking<Zib>(Zib::explaining),
         .pages = {
             zib(4, "* We were shut in down here,{15}\n  all of us,{15} longer ago than\n  anyone can count.").popIn(),
-            zib(5, "* That big lamp up ahead was\n  our sun. Everything we ate\n  grew under it. It broke."),
+            zib(5, "* The BRAIN baked our bread,\n  and lit that big lamp for\n  the gardens. It broke."),
             zib(4, "* So it's been nearly dinner\n  time for years and years."),
             close(0),
         }};

@@ -24,15 +24,15 @@ void handicapHer(Director& d) {
     d.player().alping = true;
 }
 
+Effect losePatience() {
+    return startTimer<objZolt>(objZolt::nextTalk, 2);
+}
+
 Page putHerBack() {
     return close(4).then([](Director& d) {
         global.dir = Facing::right;
         d.player().x = 80;
     });
-}
-
-void losePatience(Director& d) {
-    d.each<objZolt>([](auto& him) { him.setTimer(objZolt::nextTalk, 2); });
 }
 
 void leaveItToGorlath(Director& d) {
@@ -84,21 +84,21 @@ Script scoldings() {
              {
                  zolt(9, "* Halt!{15} One cannot simply\n  leave! That is not one\n  of the solutions!"),
                  zolt(9, "* Come back, or I shall skip\n  the formalities and go\n  straight to the killing!"),
-                 putHerBack().then(losePatience),
+                 putHerBack().then(losePatience()),
              }},
         {.key = walkedBack(1),
          .pages =
              {
                  zolt(9, "* Are those ears of yours\n  purely ornamental?"),
                  zolt(9, "* Come BACK!"),
-                 putHerBack().then(losePatience),
+                 putHerBack().then(losePatience()),
              }},
         {.key = walkedBack(2),
          .pages =
              {
                  zolt(1, "* Thrice.{15} You do like to\n  gamble, you little brat."),
                  zolt(9, "* Go on,{15} then!{15} See if I\n  care! I do not! Come back!"),
-                 putHerBack().then(losePatience),
+                 putHerBack().then(losePatience()),
              }},
         {.key = walkedBack(3), .pages = {zolt(3, "* ..."), putHerBack()}},
     };

@@ -3,6 +3,7 @@
 #include "runtime/ObjectTypes.h"
 #include "world/common/Blood.h"
 #include "world/common/Doors.h"
+#include "world/common/Figures.h"
 #include "world/common/Prop.h"
 #include "world/common/RoomTo.h"
 #include "world/common/Spikes.h"
@@ -18,8 +19,8 @@ void registerWorld(ObjectTypes& types) {
     types.add<objRoomTo>("objRoomTo");
     registerDoors(types);
     types.add<objBlood>("objBlood", {.sprite = "sprBlood", .scale = 2});
-    types.add<objSpikes>("objSpikes", {.sprite = "sprSpikes", .scale = 2, .frameSpeed = 0});
-    types.add<objSpikeWall>("objSpikeWall", {.sprite = "sprSpikeWall", .scale = 2, .frameSpeed = 0});
+    types.add<objSpikes>("objSpikes", still("sprSpikes"));
+    types.add<objSpikeWall>("objSpikeWall", still("sprSpikeWall"));
     registerRuins(types);
     registerDesert(types);
     registerCaves(types);

@@ -1,10 +1,10 @@
 #include "world/common/Doors.h"
 
-#include <algorithm>
-
+#include "menus/Inventory.h"
 #include "state/Fades.h"
 #include "state/InteractTrigger.h"
 #include "state/MainChar.h"
+#include "world/common/Figures.h"
 
 namespace corvie {
 namespace {
@@ -41,28 +41,24 @@ private:
 };
 
 bool isOctober(World& world) {
-    return world.host().month() == 10;
+    return world.host().inOctober();
 }
 
 bool carriesAlleyKey(World& /*world*/) {
-    return std::ranges::find(global.item, "Alley Key") != global.item.end();
+    return carries("Alley Key");
 }
 
 bool foundBorvalKey(World& /*world*/) {
     return global.borvalKey;
 }
 
-ObjectData door(const char* sprite, bool solid = false) {
-    return {.sprite = sprite, .scale = 2, .frameSpeed = 0, .solid = solid};
-}
-
 } // namespace
 
 void registerDoors(ObjectTypes& types) {
-    types.add<Door>("objOctoberDoor", door("sprOctoberDoor", true), &isOctober);
-    types.add<Door>("objAlleyDoor", door("sprAlleyDoor"), &carriesAlleyKey);
-    types.add<Door>("objBorvalRoom", door("sprBorvalRoom"), &foundBorvalKey);
-    types.add<objBasementDoor>("objBasementDoor", door("sprBasementDoor"));
+    types.add<Door>("objOctoberDoor", obstacle("sprOctoberDoor"), &isOctober);
+    types.add<Door>("objAlleyDoor", still("sprAlleyDoor"), &carriesAlleyKey);
+    types.add<Door>("objBorvalRoom", still("sprBorvalRoom"), &foundBorvalKey);
+    types.add<objBasementDoor>("objBasementDoor", still("sprBasementDoor"));
 }
 
 } // namespace corvie

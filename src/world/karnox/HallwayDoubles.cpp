@@ -21,7 +21,8 @@ void objCorvieFallAfterHug::step() {
 }
 
 void objCorvieBeingKicked::create() {
-    const auto* gorlath = world().first<objGorlath>();
+    auto* gorlath = world().first<objGorlath>();
+    if (gorlath) gorlath->pose("sprGorlathDown"); // He turns round to pick her up.
     target_ = gorlath ? gorlath->position() - Point{0, 30} : position();
     facingPose_ = facingDigit(global.dir);
     area = Box{}; // On her way to his boot she must not brush the cactus.

@@ -1,13 +1,6 @@
 #include "world/ruins/Decorations.h"
 
 namespace corvie {
-namespace {
-
-bool isOctober(World& world) {
-    return world.host().month() == 10;
-}
-
-} // namespace
 
 void objRRHWaterfall::create() {
     Decoration::create();
@@ -15,12 +8,12 @@ void objRRHWaterfall::create() {
 }
 
 void objSpiderWeb::create() {
-    frame = isOctober(world()) ? 1 : 0;
+    frame = world().host().inOctober() ? 1 : 0;
     depth = y + 60;
 }
 
 void objTorch::create() {
-    if (isOctober(world())) setSprite("sprTorchHalloween");
+    if (world().host().inOctober()) setSprite("sprTorchHalloween");
     depth = -y;
 }
 

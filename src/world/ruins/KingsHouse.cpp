@@ -2,6 +2,7 @@
 
 #include "state/InteractTrigger.h"
 #include "ui/Depths.h"
+#include "world/common/Figures.h"
 #include "world/ruins/Confrontation.h"
 #include "world/ruins/Pursuit.h"
 
@@ -27,7 +28,7 @@ void registerFurniture(ObjectTypes& types) {
 
 void registerBasement(ObjectTypes& types) {
     types.add<objKnocking>("objKnocking");
-    types.add<objZibBasement>("objZibBasement", {.sprite = "sprZibbieOW", .scale = 2, .frameSpeed = 0});
+    types.add<objZibBasement>("objZibBasement", still("sprZibbieOW"));
     types.add<objTimer>("objTimer", {.depth = depths::sceneCover});
     types.add<objChoosingDestiny>("objChoosingDestiny", {.depth = depths::textBox - 1});
     types.add<objSoulJarShard>("objSoulJarShard",

@@ -1,6 +1,7 @@
 #include "world/ruins/OldTown.h"
 
 #include "state/FloorPieces.h"
+#include "world/common/Figures.h"
 #include "world/ruins/Bugs.h"
 #include "world/ruins/LankrigOW.h"
 #include "world/ruins/Musklin.h"
@@ -10,18 +11,10 @@
 namespace corvie {
 namespace {
 
-ObjectData figure(std::string sprite) {
-    return {.sprite = std::move(sprite), .scale = 2, .frameSpeed = 0};
-}
-
-ObjectData bystander(std::string sprite, double frameSpeed) {
-    return {.sprite = std::move(sprite), .scale = 2, .frameSpeed = frameSpeed, .solid = true};
-}
-
 void registerSights(ObjectTypes& types) {
-    types.add<objPondrelNPC>("objPondrelNPC", bystander("sprPondrelNPC", 0.1));
-    types.add<objEyvoNPC>("objEyvoNPC", bystander("sprEyvoNPC", 0));
-    types.add<objBrivelNPC>("objBrivelNPC", bystander("sprBrivelNPC", 0.1));
+    types.add<objPondrelNPC>("objPondrelNPC", obstacle("sprPondrelNPC", 0.1));
+    types.add<objEyvoNPC>("objEyvoNPC", obstacle("sprEyvoNPC"));
+    types.add<objBrivelNPC>("objBrivelNPC", obstacle("sprBrivelNPC", 0.1));
     addHotspot(types, "objLumibugNPC", {.sprite = "sprLumibugNPC", .frameSpeed = 0.12, .solid = true});
     addHotspot(types, "objJellopodNPC", {.sprite = "sprJellopodNPC", .frameSpeed = 0.06, .solid = true});
     addHotspot(types, "objStall", {.sprite = "sprStall", .solid = true});
@@ -31,12 +24,12 @@ void registerSights(ObjectTypes& types) {
 
 void registerWaterfall(ObjectTypes& types) {
     types.add<ShallowWater>("objShallowWater");
-    types.add<objMusklinBugged>("objMusklinBugged", figure("sprMusklinFallnDie"));
-    types.add<objMusklinDeath>("objMusklinDeath1", figure("sprMusklinDeath1"), colours::black);
-    types.add<objMusklinDeath>("objMusklinDeath2", figure("sprMusklinDeath2"), colours::white);
-    types.add<objMusklinDeath>("objMusklinDeath3", figure("sprMusklinDeath3"), colours::red);
-    types.add<objMusklinDeath>("objMusklinDeath4", figure("sprMusklinDeath4"), colours::grey);
-    types.add<objBloodPuddle>("objBloodPuddle", figure("sprBloodPuddle"));
+    types.add<objMusklinBugged>("objMusklinBugged", still("sprMusklinFallnDie"));
+    types.add<objMusklinDeath>("objMusklinDeath1", still("sprMusklinDeath1"), colours::black);
+    types.add<objMusklinDeath>("objMusklinDeath2", still("sprMusklinDeath2"), colours::white);
+    types.add<objMusklinDeath>("objMusklinDeath3", still("sprMusklinDeath3"), colours::red);
+    types.add<objMusklinDeath>("objMusklinDeath4", still("sprMusklinDeath4"), colours::grey);
+    types.add<objBloodPuddle>("objBloodPuddle", still("sprBloodPuddle"));
     types.add<objBloodExplosion>("objBloodExplosion");
     types.add<BugHive>("objNewBugHive", {}, "objNewBug", 20, 20);
     types.add<objNewBug>("objNewBug", {.sprite = "sprBug", .depth = -5000});
@@ -49,8 +42,8 @@ void registerWaterfall(ObjectTypes& types) {
 void registerOldTown(ObjectTypes& types) {
     registerSights(types);
     registerWaterfall(types);
-    types.add<objZibTalk>("objZibTalk", figure("sprZibbieOW"));
-    types.add<objLankrigOW>("objLankrigOW", figure("sprLankrigOW"));
+    types.add<objZibTalk>("objZibTalk", still("sprZibbieOW"));
+    types.add<objLankrigOW>("objLankrigOW", still("sprLankrigOW"));
 }
 
 } // namespace corvie

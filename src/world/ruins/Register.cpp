@@ -1,6 +1,7 @@
 #include "world/ruins/Register.h"
 
 #include "ui/Depths.h"
+#include "world/common/Figures.h"
 #include "world/ruins/Borval.h"
 #include "world/ruins/Candies.h"
 #include "world/ruins/Concealment.h"
@@ -23,18 +24,6 @@ namespace {
 
 /// Behind every figure and stain, in front of a room's painted darkness.
 constexpr double floorDepth = 2000;
-
-ObjectData still(std::string sprite, double depth = 0) {
-    return {.sprite = std::move(sprite), .scale = 2, .frameSpeed = 0, .depth = depth};
-}
-
-ObjectData obstacle(std::string sprite) {
-    return {.sprite = std::move(sprite), .scale = 2, .frameSpeed = 0, .solid = true};
-}
-
-ObjectData animated(std::string sprite, double frameSpeed, double depth = 0) {
-    return {.sprite = std::move(sprite), .scale = 2, .frameSpeed = frameSpeed, .depth = depth};
-}
 
 void registerActors(ObjectTypes& types) {
     types.add<objCorvieWakeUp>("objCorvieWakeUp", still("sprCorvieStandup", depths::sceneCover));

@@ -28,7 +28,7 @@ void objSkidAndPump::droop() {
 void objSkidAndPump::onTimer(int /*timer*/) {
     solid = false;
     vspeed -= 0.1;
-    angle = -4 * vspeed;
+    angle -= 4 * vspeed;
     global.spookyWas = true;
     setTimer(liftOff, 1);
 }
