@@ -102,7 +102,7 @@ void objTip::drawFirstRun(Painter& painter) const {
         "[C or CONTROL] - In-game menu/Fast skip\n"
         "[F4] - Fullscreen/Windowed\n"
         "[Hold ESC] - Quit\n";
-    help += world().host().month() == spookyMonth ? "[S] - SPOOKY DANCE" : "If your HP is 0, it's game over.";
+    help += world().host().inOctober() ? "[S] - SPOOKY DANCE" : "If your HP is 0, it's game over.";
     painter.text({320, 100}, help, {.alpha = 0.5, .lineSpacing = 40});
     painter.text({320, 410}, "Begin Game", Inks{}.of(pos == beginGame));
     painter.text({320, 440}, "Settings", Inks{}.of(pos == firstSettings));

@@ -6,7 +6,6 @@
 
 namespace corvie {
 
-constexpr int spookyMonth = 10;
 constexpr int stillLogoFrame = 23;
 constexpr Colour dimGrey{64, 64, 64};
 

@@ -34,7 +34,7 @@ void objTitle::draw(Painter& painter) {
     painter.self(*this);
     painter.setFont("fntMars");
     if (draws) painter.text({320, 320}, "press z or enter to continue", {.alpha = 0.5});
-    if (!specialText || world().host().month() != spookyMonth) return;
+    if (!specialText || !world().host().inOctober()) return;
     painter.setFont("fntFixedsys");
     painter.text({400, 85}, "SPOOKY MONTH TIME!!!",
                  {.xscale = chance().real(1.5, 1.6),

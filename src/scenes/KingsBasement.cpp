@@ -122,7 +122,7 @@ Block theQuestion() {
             grim("* Past this gate, nobody does that."),
             grim("* The country is going out,{15}\n  lamp by lamp."),
             grim("* The BRAIN that fed it{15}\n  is eaten to the rind."),
-            grim("* We never had its bread here.\n* We had learned to do without."),
+            grim("* We never needed its bread here.\n* We had learned to go hungry."),
             grim("* I might have taught the others.\n* I shut the gate instead."),
             grim("* I have wished since that\n  I had been a larger king."),
             grim("* But I was asking you.{15}\n* Why?"),

@@ -1,5 +1,6 @@
 #include "world/karnox/RegisterCaves.h"
 
+#include "world/common/Figures.h"
 #include "world/karnox/Boat.h"
 #include "world/karnox/FallingRocks.h"
 #include "world/karnox/Forcefield.h"
@@ -11,14 +12,6 @@ namespace {
 
 /// In front of every figure, and behind foreground tiles.
 constexpr double airborne = -2000;
-
-ObjectData still(std::string sprite, double depth = 0) {
-    return {.sprite = std::move(sprite), .scale = 2, .frameSpeed = 0, .depth = depth};
-}
-
-ObjectData obstacle(std::string sprite, double frameSpeed = 0) {
-    return {.sprite = std::move(sprite), .scale = 2, .frameSpeed = frameSpeed, .solid = true};
-}
 
 } // namespace
 
