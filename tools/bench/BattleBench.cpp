@@ -20,6 +20,7 @@ void dissolve(benchmark::State& state, const char* death) {
     }
 }
 BENCHMARK_CAPTURE(dissolve, glaciowing, "objGlaciowingDeath")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(dissolve, king, "objBorvalDeath")->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace corvie
