@@ -10,12 +10,8 @@ struct Baker {
 };
 
 constexpr Baker bakers[] = {
-    {"sprites", ".grid", bakeGridSprites},
-    {"sprites", ".svg", bakeSvgSprite},
-    {"tilesets", ".grid", bakeTileset},
-    {"fonts", ".grid", bakeFont},
-    {"music", ".abc", bakeMusic},
-    {"sounds", ".recipe", bakeSounds},
+    {"sprites", ".grid", bakeGridSprites}, {"sprites", ".svg", bakeSvgSprite}, {"tilesets", ".grid", bakeTileset},
+    {"fonts", ".grid", bakeFont},          {"music", ".abc", bakeMusic},       {"sounds", ".recipe", bakeSounds},
 };
 
 } // namespace
