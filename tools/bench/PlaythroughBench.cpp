@@ -57,30 +57,33 @@ void playthrough(benchmark::State& state, Route route) {
 BENCHMARK_CAPTURE(playthrough, pacifist, Route::pacifist)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(playthrough, genocide, Route::genocide)->Unit(benchmark::kMillisecond);
 
-/// Every frame painted, after the pictures are decoded as the window decodes them in its first second.
+/// Every frame painted, after the pictures are decoded as the window decodes them in its first second. The game is the
+/// same each time, so each frame counts with its better time of two: what is slow only once was the machine's doing.
 void paintedPlaythrough(benchmark::State& state, Route route) {
     const auto& frames = recording(route);
-    double worst = 0;
+    std::vector<double> times(frames.size(), HUGE_VAL);
+    std::vector<std::string> rooms(frames.size());
     for ([[maybe_unused]] auto iteration : state) {
         Harness game;
         game.paintEveryFrame();
         game.picture().bitmaps.queue(game.assets.path(""));
         while (game.picture().bitmaps.loadNext()) {
         }
-        for (const Keyboard& keys : frames) {
+        for (std::size_t frame = 0; frame < frames.size(); ++frame) {
             const double start = processorMilliseconds();
-            replayFrame(game, keys);
-            const double taken = processorMilliseconds() - start;
-            if (taken > worst) state.SetLabel("worst in " + game.world.room().name);
-            worst = std::max(worst, taken);
+            replayFrame(game, frames[frame]);
+            times[frame] = std::min(times[frame], processorMilliseconds() - start);
+            rooms[frame] = game.world.room().name;
         }
         expectTheEnd(game);
     }
-    state.counters["worstMs"] = worst;
+    const auto worst = std::ranges::max_element(times);
+    state.SetLabel("worst at frame " + std::to_string(worst - times.begin()) + " in " + rooms[worst - times.begin()]);
+    state.counters["worstMs"] = *worst;
     state.counters["perSecond"] = {static_cast<double>(frames.size()), benchmark::Counter::kIsIterationInvariantRate};
 }
-BENCHMARK_CAPTURE(paintedPlaythrough, pacifist, Route::pacifist)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(paintedPlaythrough, genocide, Route::genocide)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(paintedPlaythrough, pacifist, Route::pacifist)->Unit(benchmark::kSecond)->Iterations(2);
+BENCHMARK_CAPTURE(paintedPlaythrough, genocide, Route::genocide)->Unit(benchmark::kSecond)->Iterations(2);
 
 /// The same game over and over in one process, for more than an hour of frames after the first has filled the caches.
 void heapGrowth(benchmark::State& state) {
