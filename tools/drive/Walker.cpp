@@ -85,6 +85,7 @@ Walk Walker::face(std::string_view typeName, std::optional<Point> near) {
         found = {std::ranges::min(found, {}, away)};
     }
     std::vector<Handle<Instance>> things;
+    things.reserve(found.size());
     for (Instance* thing : found) things.emplace_back(*thing);
     const auto faces = [&](const Floor::Step& step) {
         return std::ranges::any_of(things,
