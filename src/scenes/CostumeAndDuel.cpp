@@ -22,8 +22,8 @@ Block challenge() {
             .pages = {
                 zolt("* Hm-hm-hmmm, ta-dum, ta-d-").turnsAfter(6),
                 zolt("* Ahem. A-HEM. Lower. Ahem.").turnsAfter(6),
-                say("* Howdy, human! It is I:\n  a total stranger!"),
-                say("* This cave is not big enough for\n  the two of us. I have measured.\n* I offer you a duel!"),
+                say("* Well met, human! It is I:\n  a total stranger!"),
+                say("* I have ridden a long way, on\n  foot, to offer you a duel!\n* There is no charge!"),
                 say("* Meet me at the far end of town.\n  East. Past the coffin shop.\n  You cannot miss it.")
                     .then(strangerStrikes(objZoltScene::pointing)),
                 say("* There you shall learn what\n  monsters are made of! Besides\n  the obvious!"),
@@ -110,7 +110,7 @@ Block reckoning() {
                 unmasking(),
                 zolt("* I was their guard. I was making\n  up a quiz."),
                 zolt("* They were only hungry, and you\n  killed every one. I knew their\n  names. I call the roll."),
-                zolt("* I should dearly like not to\n  care. I cannot afford it."),
+                zolt("* I tried to shrug it off. My\n  shoulders would not do it."),
                 zolt("* En garde."),
                 draw(),
             }};

@@ -46,15 +46,15 @@ std::vector<Page> hisBrother() {
 std::vector<Page> theKing() {
     return {
         gorlath(0, "OLD KING HARTMOOR.{15}\nMAN,{15} WHAT A FELLA."),
-        gorlath(0, "FOR YEARS HE WAS JUST A\nVOICE BEHIND A DOOR,\nWHERE I'D TRY OUT MY"),
-        gorlath(0, "KNOCK-KNOCK JOKES. HE\nALWAYS SAID 'WHO IS\nTHERE, PLEASE?'"),
+        gorlath(0, "POLITEST MAN I EVER MET.\nI USED TO DROP BY THE\nPALACE TO TRY OUT MY"),
+        gorlath(0, "KNOCK-KNOCK JOKES. HE'D\nGET UP AND GO TO THE\nDOOR. EVERY TIME."),
         gorlath(16, "HIS FAMILY WENT TO\nPIECES,{15} SO HE HUNG UP\nTHE CROWN"),
         gorlath(18, "AND WENT OFF{15}\nTO LIVE WHERE NOBODY\nWOULD BOW AT HIM."),
         gorlath(4, "BUT LATELY,{15} WHEN MOTHER\nMAUBRY DIED,{15} HE CAME\nBACK TO THE THRONE."),
         gorlath(0, "NO HUMAN TO BE HARMED,{15}\nHE SAID. I LIKED THAT\nLAW. IT MEANT NAPS."),
         gorlath(18, "IT DIDN'T FILL PLATES,{15}\nSO THE ROYAL SCIENTIST\nTOOK HIS CHAIR."),
         gorlath(16, "THAT BROKE HIM,{15} AND HE\nWALKED ALL THE WAY BACK\nTO THE RE-RUINED HOME."),
-        gorlath(18, "HAVEN'T SEEN HIM SINCE.\nI STILL KNOCK, SOME\nDAYS."),
+        gorlath(18, "HAVEN'T SEEN HIM SINCE.\nTHE JOKES ARE PILING UP."),
         gorlath(16, "POOR OLD STAG.{15}\nWONDER HOW HE'S KEEPING."),
     };
 }
@@ -72,7 +72,7 @@ std::vector<Page> theIncident() {
         gorlath(18, "SOMEBODY DROPPED A LAMP.\nTURNS OUT THEY CAN'T\nABIDE FIRE."),
         gorlath(18, "DOESN'T HURT THEM,{15} BUT\nIT HOLDS THEM OFF.\nOR{15} SPOOKS THEM, ANYWAY."),
         gorlath(16, "ONLY A FEW OF US COULD\nMAKE FIRE. SO THOSE FEW\nWENT IN."),
-        gorlath(0, "ANYHOW.{15} THAT'S ANOTHER\nSTORY, AND YOU'RE EATING."),
+        gorlath(0, "ANYHOW.{15} THAT'S ANOTHER\nSTORY. NOT A SUPPER ONE."),
     };
 }
 
@@ -86,7 +86,7 @@ std::vector<Page> theFood() {
         gorlath(18, "CANNIBALISM."),
         gorlath(16, "I DON'T HOLD WITH IT.{15}\nBUT THERE'S MONSTERS\nTHAT HAVE STARTED EATING"),
         gorlath(16, "THE NEIGHBOURS."),
-        gorlath(18, "WE USED TO LEAVE DUST.{15}\nLATELY OUR BODIES...\nSTAY. AND THEY KEEP."),
+        gorlath(18, "WE DIE ODD, THESE DAYS.{15}\nA BLOW STILL LEAVES DUST.\nHUNGER LEAVES LEFTOVERS."),
         gorlath(16, "..."),
     };
 }

@@ -15,7 +15,7 @@ Condition fritlowIs(objFritlowOW::State state) {
 Block peace() {
     return {.key = fritlowIs(objFritlowOW::unmet),
             .pages = {
-                say("* Ahhh.{15} Eleven years at that grill,\n  and at last, a day off."),
+                say("* Ahhh.{15} Twelve years at that grill,\n  and at last, a day off."),
                 say("* No customers,{10} no bell, nobody\n  asking what the meat used to be."),
                 say("* Just me,{10} the underside of the\n  desert,{10} and..."),
                 handOver().then(tell(&objFritlowOW::noticeHer)),

@@ -19,10 +19,6 @@ Effect gorlathWalks(Facing facing, Point velocity) {
     };
 }
 
-Effect gorlathsTimer(objGorlath::Timer timer, int frames) {
-    return [=](Director& d) { d.each<objGorlath>([&](auto& him) { him.setTimer(timer, frames); }); };
-}
-
 Effect sheFaces(Facing facing) {
     return [=] { global.dir = facing; };
 }
@@ -64,7 +60,7 @@ Block arrival() {
                 handOver()
                     .then(gorlathWalks(Facing::up, {0, -stride}))
                     .then([](Director& d) { d.player().march(Facing::up, stride); })
-                    .then(gorlathsTimer(objGorlath::turnToTable, 35)),
+                    .then(startTimer<objGorlath>(objGorlath::turnToTable, 35)),
             }};
 }
 
@@ -88,7 +84,7 @@ Block hisTurn() {
             .pages = {
                 gorlath(4, "WELL,{15} IF THAT'S THE LOT..."),
                 gorlath(16, "I GOT SOMETHING TO SAY\nMYSELF. SIT STILL, KID.\nIT AIN'T FOR YOU."),
-                handOver().then(gorlathsTimer(objGorlath::leanIn, 40)).then(setEvent(51)),
+                handOver().then(startTimer<objGorlath>(objGorlath::leanIn, 40)).then(setEvent(51)),
             }};
 }
 
@@ -111,7 +107,7 @@ Block warning() {
                 zib(4, "* ...").popIn(),
                 handOver()
                     .then(gorlathWalks(Facing::down, {0, stride}))
-                    .then(gorlathsTimer(objGorlath::speak, 10))
+                    .then(startTimer<objGorlath>(objGorlath::speak, 10))
                     .then(setEvent(52))
                     .then(playSound("sndClick")),
             }};
@@ -126,7 +122,7 @@ Block goodbye() {
             gorlath(0, "SEE YA AROUND, BOOTS."),
             handOver()
                 .then(gorlathWalks(Facing::right, {stride, 0}))
-                .then(gorlathsTimer(objGorlath::leaveTable, 5))
+                .then(startTimer<objGorlath>(objGorlath::leaveTable, 5))
                 .then(setEvent(53)),
         }};
 }

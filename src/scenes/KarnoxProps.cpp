@@ -49,7 +49,7 @@ Block bear() {
                 say("* Runs out of the BRAIN,{15} which\n  used to give us bread and\n  lamplight. Same pipes."),
                 say("* The bank's slippery,{15} so we've\n  lost forty-odd. We get the\n  hats back."),
                 say("* I wrote to the palace about a\n  railing. They thanked me for\n  the paper. It was delicious."),
-                say("* Well.{15} That's politics."),
+                say("* Still,{15} I'll vote for them. The\n  other lot have been eaten."),
                 close(3),
             }};
 }
@@ -94,7 +94,7 @@ Effect spindraShows(std::string sprite) {
 Block spindrasWelcome() {
     return {.key = [](Director& d) { return !global.spindraState && d.playerNear<objSpindraOW>(90); },
             .pages = {
-                say("* Haaah...{10}\n* Forty years, and now I have to\n  say this to an ingredient..."),
+                say("* Haaah...{10}\n* A lifetime in pastry, and I have\n  to say this to a filling..."),
                 say("* Good evening, dear.{15}\n* Welcome to Spindra's.").then(spindraShows("sprSpindraDown")),
                 say("* So you've made friends with\n  Gorlath.{15} Clever little bun."),
                 say("* If not for him,{15} you would be\n  under a lattice crust by now."),

@@ -1,28 +1,13 @@
 // Gorlath's hot dogs, with and without Gorlath.
 
 #include "dialogue/Vocabulary.h"
-#include "menus/Inventory.h"
-#include "menus/Pickups.h"
+#include "scenes/Sale.h"
 #include "scenes/Scenes.h"
 
 namespace corvie::scenes {
 namespace {
 
 constexpr int whileHeMindsIt = 40;
-
-bool tooPoor() {
-    return global.g < hotDogPrice();
-}
-
-Page outcome() {
-    return say("* (You got Hot-Dog!)")
-        .when(tooPoor, "* You don't have enough\n  money.")
-        .when(pocketsFull, "* Your pockets is full.");
-}
-
-void takeOne(Director& d) {
-    if (!tooPoor() && !pocketsFull()) d.world().make("objGotHotDog", d.position());
-}
 
 Page yesOrNo() {
     return ask("", "Yes", "No").closeOnRight(4);
@@ -42,10 +27,10 @@ Block gorlathSells() {
     return {.key = [](Director& d) { return global.event == whileHeMindsIt && atTheStand(d); },
             .pages = {
                 gorlath(10, "EVENING.{15} CARE FOR A HOT DOG?\nNO RELATION TO THE GUARD."),
-                gorlath(0, [] { return std::to_string(hotDogPrice()) + " G EACH."; }),
+                gorlath(0, [] { return std::to_string(hotDog().price()) + " G EACH."; }),
                 yesOrNo(),
-                outcome(),
-                close(4).then(takeOne),
+                tellOutcome(hotDog()),
+                settleUp(hotDog()),
             }};
 }
 
@@ -55,8 +40,8 @@ Block honestyBox() {
                 say("* Nobody is on duty, but the smell\n  of hot dogs is doing a lovely job."),
                 say("* Leave 30G and take one?").onGenocide("* Steal one?"),
                 yesOrNo(),
-                outcome(),
-                close(4).then(takeOne),
+                tellOutcome(hotDog()),
+                settleUp(hotDog()),
             }};
 }
 

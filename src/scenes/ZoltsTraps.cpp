@@ -41,7 +41,7 @@ Block caught() {
                     .then(springTheTrap),
                 zolt(8, "* Stand up straight,{15} human,\n  and prepare yourself..."),
                 zolt(11, "* For the ultimate puzzle!\n  It has no solution! That\n  is how good it is!"),
-                zolt(11, "* Built to the very plans\n  of the late, great Doctor\n  Jov-"),
+                zolt(11, "* Built to the very plans\n  of that towering genius,\n  Doctor Jov-"),
                 zolt(12, "* Nobody. Doctor Nobody.\n  I found it in a hedge."),
                 zolt(0, "* Pass it if you can!\n  Eh heh HAH!"),
                 close(4).then(startTheRun).then(gorlathPoses("sprGorlathWorried")),

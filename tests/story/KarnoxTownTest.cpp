@@ -110,7 +110,7 @@ TEST_F(KarnoxTown, EverybodyHasTheirOwnSayAndTheStrangerDoesNotComeBackForMore) 
     hear("objCaddow", "I like you");
     hear("objKnockableDoor", "You knock");
     hear("objZoltHouseKnock", "Nobody");
-    hear("objBearNPC", "politics");
+    hear("objBearNPC", "vote for them");
     hear("objSlimeDadNPC", "my boy");
     play.goThrough({"rmDTUpper"});
     hear("objUselessSecret", "no secret");
