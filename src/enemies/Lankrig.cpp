@@ -7,6 +7,7 @@
 #include "battle/EnemyBody.h"
 #include "battle/Fight.h"
 #include "enemies/Roster.h"
+#include "enemies/Sway.h"
 #include "world/ruins/LankrigOW.h"
 
 namespace corvie {
@@ -19,24 +20,17 @@ constexpr const char* foiled = "* Didn't work...";
 class objLankrigFight final : public EnemyBody {
     void start() override { shake = Shake::ignore; }
 
-    void idle() override {
-        angChange_ += swingingOut_ ? 0.25 : -0.25;
-        ang_ += angChange_;
-        angChange_ = std::clamp(angChange_, -1.0, 1.0);
-        if (std::abs(ang_) > 15) swingingOut_ = ang_ < 0;
-    }
+    void idle() override { arms_.advance(); }
 
     void draw(Painter& painter) override {
         for (const double side : {1, -1}) {
             painter.sprite("sprLankrigArm", 0, {x + 40 * side, y},
-                           {.scale = 2, .xscale = side, .angle = ang_ * side, .colour = blend, .alpha = alpha});
+                           {.scale = 2, .xscale = side, .angle = arms_.angle * side, .colour = blend, .alpha = alpha});
         }
         painter.self(*this);
     }
 
-    double ang_ = 0;
-    double angChange_ = 0;
-    bool swingingOut_ = true;
+    Swing arms_{.push = 0.25, .topSpeed = 1, .reach = 15};
 };
 
 /// The arm that is already waiting at the edge of the screen, and puts the fleeing soul back.
@@ -67,7 +61,7 @@ class objLankrigBack final : public BattleObject {
 
     void step() override {
         fight().fleeAnim += hspeed;
-        tremble_ = timerLeft(steady) > 0 ? Point{chance().pick({-1.0, 1.0}), chance().pick({-1.0, 1.0})} : Point{};
+        tremble_ = timerLeft(steady) > 0 ? ghostlyTremor(chance()) : Point{};
     }
 
     void draw(Painter& painter) override { painter.sprite(*sprite(), frame, position() + tremble_, lookOf(*this)); }
@@ -94,7 +88,7 @@ const std::vector<Turn>& story() {
          "objLankrigArm",
          250},
         {{"I only went to their\nwindows to talk.",
-          "For that they shut me\nin with the laundry.\nForty years of\n"
+          "For that they shut me\nin with the laundry.\nNine years of\n"
           "other people's socks.",
           "I have hated them so\nlong that it has\nworn quite smooth."},
          "objLankrigClaw"},
@@ -130,7 +124,7 @@ Act reasoning() {
              "* You point out that you are not from\n  the town, and locked nobody in.",
              "* You explain that the dead make\n  very poor listeners.",
              "* You mention that the door is open\n  now. It could simply leave.",
-             "* You say that forty years is a long\n  time, and that you are sorry.",
+             "* You say that nine years is a long\n  time, and that you are sorry.",
          }) {
         resonates(given + "\n* Something's resonating...");
     }
@@ -165,7 +159,7 @@ class Lankrig final : public Enemy {
             .check =
                 "* LANKRIG 16 ATK YES DEF\n* Several people, none of them well.\n* Has not won an argument in years.",
             .acts = {{{.label = "* Nothing",
-                       .text = "* You do nothing.\n* Lankrig, who has done it for forty\n  years, finds fault with "
+                       .text = "* You do nothing.\n* Lankrig, who has done it for nine\n  years, finds fault with "
                                "your form."}},
                      reasoning()},
             .regular = {"* Lankrig's eyes blink, one after\n  another, like a slow argument.",

@@ -117,7 +117,7 @@ private:
 
     void step() override {
         fade(spent_ ? -0.1 : 0.1);
-        tremble_ = timerLeft(steady) > 0 ? Point{chance().pick({-1.0, 1.0}), chance().pick({-1.0, 1.0})} : Point{};
+        tremble_ = timerLeft(steady) > 0 ? ghostlyTremor(chance()) : Point{};
     }
 
     void draw(Painter& painter) override { painter.sprite(*sprite(), frame, position() + tremble_, lookOf(*this)); }

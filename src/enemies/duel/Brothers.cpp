@@ -95,10 +95,7 @@ void objZoltFight::idle() {
 void objZoltFight::swagger() {
     bodyOffset_ = jigAt(age_);
     headOffset_ = jigAt(age_ - 1);
-    angChange_ += swingingBack_ ? -0.1 : 0.1;
-    ang_ += angChange_;
-    angChange_ = std::clamp(angChange_, -0.25, 0.25);
-    if (above(std::abs(ang_), 5)) swingingBack_ = ang_ > 0;
+    ang_ = swing_.advance();
 }
 
 void objZoltFight::slide() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/EnemyBody.h"
+#include "enemies/Sway.h"
 
 namespace corvie {
 
@@ -36,8 +37,7 @@ private:
     Point headOffset_;
     Point tremble_;
     double ang_ = 0;
-    double angChange_ = 0;
-    bool swingingBack_ = false;
+    Swing swing_{.push = 0.1, .topSpeed = 0.25, .reach = 5};
 };
 
 /// Gorlath, a shadow in the storm behind his brother. After each sidestep he hauls him back to his mark.

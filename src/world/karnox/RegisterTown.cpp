@@ -1,6 +1,7 @@
 #include "world/karnox/RegisterTown.h"
 
 #include "ui/Depths.h"
+#include "world/common/Figures.h"
 #include "world/common/Prop.h"
 #include "world/karnox/Caddow.h"
 #include "world/karnox/Diner.h"
@@ -18,8 +19,9 @@ void addBystander(ObjectTypes& types, std::string name, std::string sprite) {
 }
 
 ObjectData fixture(std::string sprite, double frameSpeed = 0) {
-    return {
-        .sprite = std::move(sprite), .scale = 2, .frameSpeed = frameSpeed, .depth = objProp::depthByY, .solid = true};
+    ObjectData data = obstacle(std::move(sprite), frameSpeed);
+    data.depth = objProp::depthByY;
+    return data;
 }
 
 } // namespace
