@@ -15,7 +15,7 @@ namespace {
 constexpr Voice voice{.sound = "sndBorvalVoice", .silentLetters = " ,.#*!?-"};
 
 /// Frames of `sprBorvalBattle`.
-enum Part { kneeling = 11, stricken = 12, proud = 13, leering = 14, whole = 16, darkWhole = 17, darkKneeling = 24 };
+enum Part { kneeling = 11, stricken = 12, proud = 13, leering = 14, darkKneeling = 24 };
 
 struct Line {
     const char* words;
@@ -66,7 +66,7 @@ public:
 
 private:
     void create() override {
-        frame = global.genocide() ? darkWhole : whole;
+        if (global.genocide()) setSprite("sprBorvalGenoDeath");
         DeathDust::create();
     }
 };
@@ -164,7 +164,7 @@ void addBorvalDeath(ObjectTypes& types) {
     types.add<objBorvalDeathScene>(
         "objBorvalDeathScene",
         {.sprite = "sprBorvalBattle", .scale = 2, .frameSpeed = 0, .depth = battleDepth::backdrop});
-    types.add<objBorvalDeath>("objBorvalDeath", bodyData("sprBorvalBattle", 0));
+    types.add<objBorvalDeath>("objBorvalDeath", bodyData("sprBorvalDeath", 0));
 }
 
 } // namespace corvie

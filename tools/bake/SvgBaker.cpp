@@ -44,6 +44,18 @@ Image renderFrame(const Job& job, const pugi::xml_document& original, std::size_
     return Image::load(png);
 }
 
+/// A frame with a `data-sprite` is also a sprite of its own, under that name.
+void saveNamedFrames(Job& job, const Sprite& sprite, const pugi::xpath_node_set& groups) {
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const pugi::xml_attribute name = groups[i].node().attribute("data-sprite");
+        if (!name) continue;
+        Sprite single = sprite;
+        single.name = name.value();
+        single.frames = {sprite.frames[i]};
+        single.save(job);
+    }
+}
+
 } // namespace
 
 void bakeSvgSprite(Job& job) {
@@ -58,13 +70,15 @@ void bakeSvgSprite(Job& job) {
     const std::string outline = svg.attribute("data-outline").value();
 
     Sprite sprite = describeSprite(job, svg, place);
-    const std::size_t count = std::max<std::size_t>(1, document.select_nodes("//g[@class='frame']").size());
+    const pugi::xpath_node_set groups = document.select_nodes("//g[@class='frame']");
+    const std::size_t count = std::max<std::size_t>(1, groups.size());
     for (std::size_t i = 0; i < count; ++i) {
         Image frame = renderFrame(job, document, i).cropped(0, 0, sprite.width, sprite.height);
         for (Pixel& pixel : frame.pixels()) pixel = palette.snap(pixel);
         if (!outline.empty()) frame.outline(palette.colour(outline[0], place));
         sprite.frames.push_back(std::move(frame));
     }
+    saveNamedFrames(job, sprite, groups);
     sprite.save(job);
 }
 
