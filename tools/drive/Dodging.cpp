@@ -34,9 +34,8 @@ struct Threat {
             if (place == soul) return danger;
         }
         const Box seenFromBullet = hitBox.moved(soul - travel);
-        const double danger = bullet->covers(seenFromBullet)                   ? 1000
-                              : bullet->covers(seenFromBullet.grown(wariness)) ? 100
-                                                                               : 0;
+        const bool close = bullet->covers(seenFromBullet.grown(wariness));
+        const double danger = !close ? 0 : bullet->covers(seenFromBullet) ? 1000 : 100;
         return known.emplace_back(soul, danger).second;
     }
 };
