@@ -10,6 +10,7 @@
 #include "battle/Effects.h"
 #include "battle/EnemyBody.h"
 #include "battle/Soul.h"
+#include "state/Encounters.h"
 #include "state/GlobalState.h"
 #include "state/MainChar.h"
 #include "ui/Keys.h"
@@ -308,9 +309,7 @@ void objFight::endBattle() {
     if (everyoneIsDead()) global.route = Route::genocide;
     world().make("objRoomIntro", viewCentre());
     enemy_->outcome();
-    for (const char* track : {"musForgottenPalace", "musExcessOfToxicity", "musExcessOfToxicity_Geno"}) {
-        audio().resume(track);
-    }
+    resumeAreaMusic(audio());
     if (global.route == Route::genocide) global.enemyIndex = EnemyTable::nobody;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/Fight.h"
+#include "runtime/Numbers.h"
 #include "state/GlobalState.h"
 
 namespace corvie {
@@ -10,10 +11,6 @@ namespace {
 
 enum Label { hpLabel, krLabel, poisonMark };
 constexpr Colour magenta{255, 0, 255};
-
-std::string twoDigits(int value) {
-    return (value < 10 ? "0" : "") + std::to_string(std::max(value, 0));
-}
 
 void drawPlainBar(Painter& painter, const objFight& fight) {
     const auto letters = static_cast<double>(global.name.size());

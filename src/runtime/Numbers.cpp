@@ -1,5 +1,6 @@
 #include "runtime/Numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -10,6 +11,10 @@ std::string formatNumber(double value) {
     std::array<char, 400> text{}; // enough for any double without an exponent
     const auto written = std::to_chars(text.begin(), text.end(), value + 0.0, std::chars_format::fixed);
     return {text.data(), written.ptr};
+}
+
+std::string twoDigits(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(std::max(value, 0));
 }
 
 std::optional<double> parseNumber(std::string_view text) {

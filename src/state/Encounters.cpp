@@ -7,6 +7,7 @@
 namespace corvie {
 namespace {
 
+constexpr std::string_view areaTracks[] = {"musForgottenPalace", "musExcessOfToxicity", "musExcessOfToxicity_Geno"};
 constexpr int ambusherIndex = 6; ///< the ghost gives no warning
 constexpr int warningFrames = 20;
 constexpr int blinkFrames = 3;
@@ -23,18 +24,20 @@ void setDangerLook(World& world, bool on) {
     if (auto* player = world.first<objMainChar>()) player->alping = on;
 }
 
-void pauseAreaMusic(Audio& audio) {
-    for (const char* track : {"musForgottenPalace", "musExcessOfToxicity", "musExcessOfToxicity_Geno"}) {
-        if (audio.playing(track)) audio.pause(track);
-    }
-}
-
 void glideToFirstButton(Instance& soul) {
     const Point target = soul.view() + firstButton;
     soul.moveToward(target, distance(soul.position(), target) / 8);
 }
 
 } // namespace
+
+void pauseAreaMusic(Audio& audio) {
+    for (const std::string_view track : areaTracks) audio.pause(track);
+}
+
+void resumeAreaMusic(Audio& audio) {
+    for (const std::string_view track : areaTracks) audio.resume(track);
+}
 
 void drawRandomEnemy(Chance& chance) {
     if (global.area == 1) global.enemyIndex = chance.whole(1, 5);

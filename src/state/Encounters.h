@@ -4,6 +4,10 @@
 
 namespace corvie {
 
+/// Whichever area's theme is playing waits while a battle is on.
+void pauseAreaMusic(Audio& audio);
+void resumeAreaMusic(Audio& audio);
+
 /// A random battle starts once `grindTimer` is past this.
 constexpr double framesBetweenEncounters = 300;
 

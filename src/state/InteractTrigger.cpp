@@ -24,7 +24,7 @@ void InteractTrigger::step() {
 
 void InteractTrigger::openDirector() {
     world().make("objGLOBALDIALOGUE", position());
-    if (auto* player = world().first<objMainChar>()) player->freeze();
+    freezePlayer(world());
 }
 
 void addHotspot(ObjectTypes& types, std::string name, const Hotspot& hotspot) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "runtime/Numbers.h"
 #include "state/MainChar.h"
 #include "state/SaveFile.h"
 #include "ui/Cursor.h"
@@ -21,10 +22,6 @@ double slid(double offset) {
         from = band.upTo;
     }
     return std::min(offset, from);
-}
-
-std::string twoDigits(int number) {
-    return (number < 10 ? "0" : "") + std::to_string(number);
 }
 
 std::string playTime() {
