@@ -1,0 +1,67 @@
+#include "monkey/Starts.h"
+
+#include "battle/Enemy.h"
+#include "runtime/Math.h"
+
+namespace corvie {
+namespace {
+
+constexpr struct Milestone {
+    const char* room;
+    Point spawn;
+    int event;
+} milestones[] = {
+    {"rmRRHBegin", {300, 181}, 0},      {"rmRRHEntrance", {320, 840}, 2},
+    {"rmRRHSavePoint2", {80, 320}, 10}, {"rmRRHTown2", {80, 320}, 10},
+    {"rmRRHLankrig", {240, 400}, 10},   {"rmRRHBorvalHome", {80, 840}, 12},
+    {"rmRRHBMBorval", {80, 760}, 16},   {"rmDSavePoint", {80, 280}, 27},
+    {"rmDHoundel", {80, 280}, 32},      {"rmDUndergroundEntrance", {80, 280}, 40},
+    {"rmDTBegin", {80, 320}, 43},       {"rmDTZoltBattle", {80, 320}, 52},
+};
+
+constexpr int firstMonstersMet = 10;
+constexpr int houseSearched = 16;
+constexpr int ruinsLeft = 19;
+constexpr int townReached = 43;
+
+Start startAt(const Milestone& milestone, Route route) {
+    GlobalState state;
+    state.name = "Wren";
+    state.fx = milestone.spawn.x;
+    state.fy = milestone.spawn.y;
+    state.event = milestone.event;
+    state.route = route;
+    state.area = state.event >= ruinsLeft ? 2 : 1;
+    state.borvalKey = state.basementKey = state.event >= houseSearched;
+    state.g = 5 * state.event;
+    if (route != Route::pacifist) state.borvalAlive = state.event < ruinsLeft;
+    if (route == Route::genocide) {
+        state.lv = 6;
+        state.area1monsters = 0;
+        if (state.event >= townReached) state.area2monsters = 0;
+    }
+    return {milestone.room, state};
+}
+
+} // namespace
+
+std::vector<Start> knownStarts() {
+    std::vector<Start> starts;
+    for (const Milestone& milestone : milestones) {
+        for (const Route route : {Route::pacifist, Route::neutral, Route::genocide}) {
+            if (route == Route::pacifist || milestone.event >= firstMonstersMet) {
+                starts.push_back(startAt(milestone, route));
+            }
+        }
+    }
+    for (const int enemy : {EnemyTable::nobody, 1, 2, 3, 4, 5, 8, 9}) {
+        const Milestone ruins{"rmRRHSavePoint2", {80, 320}, firstMonstersMet};
+        const Milestone desert{"rmDSavePoint", {80, 280}, 27};
+        Start& start = starts.emplace_back(startAt(enemy < 8 ? ruins : desert, Route::pacifist));
+        start.state.enemyIndex = enemy;
+        start.inBattle = true;
+    }
+    return starts;
+}
+
+} // namespace corvie

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "state/GlobalState.h"
+
+namespace corvie {
+
+/// Where a bout begins: in this room, at the state's spawn point.
+struct Start {
+    std::string room;
+    GlobalState state;
+    bool inBattle = false; ///< with the state's `enemyIndex`
+};
+
+/// A new game; every room with a save point or a boss as it is first met, on each route; every random battle.
+std::vector<Start> knownStarts();
+
+} // namespace corvie
