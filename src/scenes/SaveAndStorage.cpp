@@ -1,10 +1,9 @@
 #include "dialogue/Vocabulary.h"
 #include "scenes/Scenes.h"
+#include "state/SavePoint.h"
 
 namespace corvie::scenes {
 namespace {
-
-constexpr double reach = 70;
 
 void heal(Director& d) {
     d.audio().play("sndHeal");
@@ -21,7 +20,8 @@ std::vector<Page> byCandlelight(std::vector<Page> pages) {
 Block savePoint(int number, std::vector<Page> pages) {
     return {.key =
                 [number](Director& d) {
-                    return !global.genocide() && global.savepoint == number && d.playerNear("objSavePoint", reach);
+                    return !global.genocide() && global.savepoint == number &&
+                           d.playerNear("objSavePoint", objSavePoint::reach);
                 },
             .pages = byCandlelight(std::move(pages))};
 }
@@ -33,12 +33,12 @@ Block savePointOnGenocide() {
             .when([] { return global.area == 2 && global.area2monsters != 0; },
                   say([] { return "* {red}" + std::to_string(global.area2monsters) + "{/} left..."; }))
             .when([] { return global.area == 2 && global.houndelAlive; }, say("* Only {red}dog{/} left."));
-    return {.key = [](Director& d) { return global.genocide() && d.playerNear("objSavePoint", reach); },
+    return {.key = [](Director& d) { return global.genocide() && d.playerNear("objSavePoint", objSavePoint::reach); },
             .pages = byCandlelight({tally})};
 }
 
 Block storageBox() {
-    return {.key = probeNear("objBox", reach),
+    return {.key = probeNear("objBox", 70),
             .pages = {
                 ask("* Use the box?", "Yes", "No").closeOnRight(2),
                 handOver().then(create("objBoxMenu")),

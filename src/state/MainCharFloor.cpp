@@ -48,6 +48,7 @@ void objMainChar::touchWater() {
 
 void objMainChar::runSteamJump() {
     if (jumpstate == Jump::onFoot) {
+        if (!canMove && !slip) return; // whatever holds her would set her free in the air
         const auto* pad = world().nearest<SteamPad>(position());
         if (!pad || !shape().overlaps(pad->pull())) return;
         jumpstate = Jump::gliding;

@@ -30,7 +30,7 @@ void registerState(ObjectTypes& types) {
 
     types.add<objSavePoint>("objSavePoint", {.sprite = "sprSavePoint", .scale = 2, .frameSpeed = 0.15, .solid = true});
     types.add<objSaveMessage>("objSaveMessage", {.depth = depths::menu});
-    types.add<objLoad>("objLoad");
+    types.add<objLoad>("objLoad", {.persistent = true});
 
     types.add<objRoomOutro>("objRoomOutro", {.depth = depths::curtain});
     types.add<objRoomIntro>("objRoomIntro", {.depth = depths::curtain, .persistent = true});

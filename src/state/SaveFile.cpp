@@ -9,7 +9,10 @@
 #include "runtime/World.h"
 #include "state/Fades.h"
 #include "state/FirstGlobals.h"
+#include "state/Footing.h"
 #include "state/LevelTable.h"
+#include "state/MainChar.h"
+#include "state/SavePoint.h"
 #include "state/Variables.h"
 
 namespace corvie {
@@ -130,6 +133,16 @@ void objLoad::create() {
     }
     applyLevel();
     if (global.hp <= 0) global.hp = global.hpMax;
+    setTimer(0, 1);
+}
+
+void objLoad::onTimer(int /*timer*/) {
+    destroy();
+    auto* player = world().first<objMainChar>();
+    if (!player) return;
+    const bool whereSheSaved = world().overlapping<objSavePoint>(Circle{player->position(), objSavePoint::reach});
+    if (whereSheSaved && player->placeFree(player->position())) return;
+    if (const auto entrance = firstEntrance(*player)) keepWithinWalk(*player, *entrance);
 }
 
 } // namespace corvie

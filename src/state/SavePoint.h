@@ -6,6 +6,11 @@ namespace corvie {
 
 /// The candle in its cage. Entering its room sets `savepoint` and `place`; its scene opens the save box.
 class objSavePoint final : public InteractTrigger {
+public:
+    /// She is never farther from it than this when she saves.
+    static constexpr double reach = 70;
+
+private:
     void create() override;
 };
 

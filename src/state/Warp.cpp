@@ -1,6 +1,6 @@
 #include "state/Warp.h"
 
-#include "state/Floor.h"
+#include "state/Footing.h"
 #include "state/MainChar.h"
 
 namespace corvie {
@@ -17,7 +17,7 @@ void objWarp::onTimer(int timer) {
         world().goToRoom("rmDGorlStation");
         setTimer(arrive, 1);
     } else {
-        placePlayer();
+        if (auto* player = world().first<objMainChar>()) keepWithinWalk(*player, westEntrance);
         destroy();
     }
 }
@@ -25,20 +25,6 @@ void objWarp::onTimer(int timer) {
 /// The new room is drawn once before she can be put right.
 void objWarp::draw(Painter& painter) {
     if (timerLeft(arrive) > 0) painter.cover(colours::black);
-}
-
-void objWarp::placePlayer() {
-    auto* player = world().first<objMainChar>();
-    if (!player) return;
-    const Floor floor(*player);
-    const Point spawn = player->position();
-    const auto nearSpawn = [&](const Floor::Step& step) {
-        return distance(step.to, spawn) <= 2 * objMainChar::walkSpeed;
-    };
-    if (floor.free(spawn) && !floor.exitAt(spawn) && floor.findWay(westEntrance, nearSpawn)) return;
-    player->moveTo(westEntrance);
-    global.fx = westEntrance.x;
-    global.fy = westEntrance.y;
 }
 
 } // namespace corvie

@@ -12,8 +12,6 @@ class objWarp final : public Instance {
     void create() override { setTimer(leave, 1); }
     void onTimer(int timer) override;
     void draw(Painter& painter) override;
-
-    void placePlayer();
 };
 
 } // namespace corvie

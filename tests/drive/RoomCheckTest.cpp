@@ -14,11 +14,16 @@ TEST_F(RoomChecker, NamesEachKindOfFault) {
                               {.key = [](objGLOBALDIALOGUE& d) { return d.playerNear("sign", 20); }}});
 
     // A corridor with a spawn point and an exit at each end.
-    const std::vector<Placement> walls = {{.type = "objMainChar"}, wall({0, 240, 640, 280}), wall({0, 400, 640, 440})};
+    const std::vector<Placement> walls = {{.type = "objMainChar"},
+                                          {.type = "objMenu"},
+                                          {.type = "objMusicControl"},
+                                          wall({0, 240, 640, 280}),
+                                          wall({0, 400, 640, 440})};
     const Placement west = rect("objRoomTo", {0, 280, 20, 400});
     const Placement east = rect("objRoomTo", {620, 280, 640, 400});
     const std::pair<std::vector<Placement>, std::string> cases[] = {
         {{west, east, rect("bench", {300, 280, 340, 300})}, ""},
+        {{west, east, {.type = "objMenu"}}, "there is not exactly one objMenu"},
         {{west, east, wall({60, 330, 100, 350})}, "the spawn point (80, 320) is not free floor"},
         {{rect("objRoomTo", {40, 280, 60, 400}), east},
          "the spawn point (80, 320) is not clear of objRoomTo at (40, 280)"},

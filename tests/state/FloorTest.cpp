@@ -36,6 +36,18 @@ TEST_F(FloorPieces, APadAtTheEndOfIceKeepsControlUntilSheLands) {
     EXPECT_NEAR(player().x, 558, 1);
 }
 
+TEST_F(FloorPieces, APadWaitsForAMenuThatOpensAsSheStepsOntoIt) {
+    game.enterTestRoom({270, 220}, {pad({320, 240}, 0)});
+    game.holdFor(Key::Right, 1);
+    game.press(Key::C);
+    game.wait(30);
+    ASSERT_FALSE(player().canMenu);
+    game.press(Key::X);
+    ASSERT_EQ(player().jumpstate, Jump::gliding);
+    ASSERT_TRUE(game.waitUntil([&] { return player().canMove; }));
+    EXPECT_NEAR(player().x, 558, 1);
+}
+
 TEST_F(FloorPieces, IceCannotBeSteeredOnAndLetsGoOfHerAtAWall) {
     game.enterTestRoom({100, 240}, {rect("ice", {120, 0, 400, 480}), wall({400, 0, 440, 480})});
     game.holdFor(Key::Right, 3);

@@ -93,6 +93,9 @@ public:
     std::vector<std::string> run() {
         if (spawns_.empty()) return {};
         const auto late = enter(lastEvent);
+        for (const std::string fixture : {"objMenu", "objMusicControl"}) {
+            if (world_.all(fixture).size() != 1) fault("there is not exactly one " + fixture);
+        }
         checkSpawnPoints();
         explore(true);
         if (enter(firstEvent) != late) explore(false);

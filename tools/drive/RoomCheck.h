@@ -11,6 +11,7 @@ namespace corvie {
 std::vector<Point> spawnPoints(const Room& room);
 
 /// What is wrong with a room's layout, one line a fault, by her real mask and her real way of moving:
+/// - it has a player, a menu and a music control;
 /// - each spawn point is free floor, clear of markers;
 /// - each marker leads to one room, and each of the room's exits can be taken from each spawn point;
 /// - she cannot walk out of the room, and no pad lands her in a wall or where she cannot leave;

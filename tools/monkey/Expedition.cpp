@@ -73,9 +73,9 @@ std::string whereabouts(World& world) {
 
 } // namespace
 
-Expedition::Expedition(std::uint64_t seed) {
+Expedition::Expedition(std::uint64_t seed, const std::vector<Start>& starts) {
     chance_.seed(seed);
-    for (const Start& start : knownStarts()) offer(start);
+    for (const Start& start : starts) offer(start);
 }
 
 /// The newcomer replaces its like, so that pockets, gold and levels go on changing.

@@ -24,7 +24,7 @@ struct Mishap {
 /// into every room, by every entrance, in states that a player can really be in.
 class Expedition {
 public:
-    explicit Expedition(std::uint64_t seed);
+    Expedition(std::uint64_t seed, const std::vector<Start>& starts);
 
     /// Plays for about that many frames, and then until she has control.
     std::optional<Mishap> playBout(int frames);

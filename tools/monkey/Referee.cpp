@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/Fight.h"
+#include "dialogue/Director.h"
 #include "drive/Walker.h"
 #include "runtime/Fault.h"
 #include "state/InteractTrigger.h"
@@ -21,6 +22,8 @@ objMainChar* freeHeroine(World& world) {
 }
 
 void Referee::watch() {
+    if (game_.world.all<Director>().size() > 1) throw Fault("two dialogue boxes are open");
+    if (game_.world.all<objFight>().size() > 1) throw Fault("two battles are on");
     if (!freeHeroine(game_.world)) return;
     const char* wrong = misplacement();
     framesMisplaced_ = wrong ? framesMisplaced_ + 1 : 0;
@@ -31,6 +34,7 @@ const char* Referee::misplacement() const {
     const objMainChar& player = game_.player();
     if (player.outsideRoom()) return "outside the room";
     if (!player.placeFree(player.position())) return "inside a wall";
+    if (player.jumpstate != Jump::onFoot) return "free in the air";
     if (!player.visible || player.alpha == 0) return "unseen";
     if (game_.world.exists<objFight>()) return "walking about in a battle";
     return nullptr;

@@ -15,7 +15,7 @@ int main(int argc, char** argv) try {
         return 2;
     }
     const std::string seed = argv[1];
-    corvie::Expedition expedition(std::stoull(seed));
+    corvie::Expedition expedition(std::stoull(seed), corvie::knownStarts());
     int mishaps = 0;
     for (const auto frames = std::stoll(argv[2]); expedition.framesPlayed() < frames;) {
         // A sanitizer ends the program without warning, so this line has to be there beforehand.
