@@ -47,7 +47,7 @@ using Refereeing = Overworld;
 TEST_F(Refereeing, EachBadStateIsCalled) {
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[] {}, ""},
-        {[&] { game.press(Key::C); }, ""},
+        {[&] { player().canMove = false, player().freeIn(500); }, ""},
         {[&] { player().freeze(); }, "she is frozen, and nothing frees her"},
         {[&] { player().x = 110; }, "she is left inside a wall"},
         {[&] { player().x = -100; }, "she is left outside the room"},

@@ -104,7 +104,7 @@ TEST_P(DamagedSaves, ContinueIntoAGameThatCanBePlayed) {
     for (int round = 0; round < 130; ++round) {
         const std::string file = damage(good, chance);
         try {
-            continueAndPlay(file, round);
+            continueAndPlay(file, chance.whole(1, 1000));
         } catch (const std::exception& fault) {
             ADD_FAILURE() << "round " << round << ", " << game.world.room().name << ": " << fault.what() << '\n'
                           << file;
@@ -155,6 +155,8 @@ TEST_F(SaveHazards, InAReadOnlyFolderSheContinuesIsToldThatSavingFailsAndPlaysOn
 
 TEST_F(SaveHazards, AfterAKillInMidSaveSheContinuesFromOneWholeSave) {
     saveIn("rmRRHSavePoint2");
+    global.kills = global.g;
+    ASSERT_TRUE(writeSaveFile(game.world, SaveKeys::save));
     for (int attempt = 0; attempt < 40; ++attempt) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
