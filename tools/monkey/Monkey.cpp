@@ -50,7 +50,7 @@ void Monkey::roam() {
         game_.hold(chance_.pickFrom(arrows));
         game_.holdFor(chance_.pickFrom(arrows), chance_.whole(5, 100));
     } else {
-        warped_ = true;
+        warped_ = warped_ || !global.genocide();
         game_.holdFor(Key::M, chance_.whole(1, 20));
     }
 }
