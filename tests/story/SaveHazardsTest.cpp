@@ -2,7 +2,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <filesystem>
 
@@ -23,11 +22,11 @@ class SaveHazards : public testing::Test {
 protected:
     /// Walks in, and up to the candle, and saves.
     void saveIn(std::string_view room) {
-        const std::vector<Start> starts = knownStarts();
-        const Start& start = *std::ranges::find(starts, room, &Start::room);
         game.newGame();
-        global = start.state;
-        game.enterRoom(start.room, {global.fx, global.fy});
+        for (const Start& start : knownStarts()) {
+            if (start.room == room && start.state.route == Route::pacifist && !start.inBattle) global = start.state;
+        }
+        game.enterRoom(room, {global.fx, global.fy});
         Playthrough play(game, nullptr);
         do {
             play.sitThrough();

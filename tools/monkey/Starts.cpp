@@ -11,19 +11,15 @@ constexpr struct Milestone {
     Point spawn;
     int event;
 } milestones[] = {
-    {"rmRRHBegin", {300, 181}, 0},
-    {"rmRRHEntrance", {320, 840}, 2},
-    {"rmRRHSavePoint2", {80, 320}, 10},
-    {"rmRRHTown2", {80, 320}, 10},
-    {"rmRRHLankrig", {240, 400}, 10},
-    {"rmRRHBorvalHome", {80, 840}, 12},
-    {"rmRRHBMBorval", {80, 760}, 16},
-    {"rmDIntro", {120, 240}, 19},
-    {"rmDSavePoint", {80, 280}, 27},
-    {"rmDHoundel", {80, 280}, 32},
-    {"rmDUndergroundEntrance", {80, 280}, 40},
-    {"rmDTBegin", {80, 320}, 43},
-    {"rmDTZoltBattle", {80, 320}, 52},
+    {"rmRRHBegin", {300, 181}, 0},      {"rmRRHEntrance", {320, 840}, 2},
+    {"rmRRHSavePoint2", {80, 320}, 10}, {"rmRRHTown2", {80, 320}, 10},
+    {"rmRRHLankrig", {240, 400}, 10},   {"rmRRHWaterfall", {80, 360}, 10},
+    {"rmRRHBorvalHome", {80, 840}, 12}, {"rmRRHBMBorval", {80, 760}, 16},
+    {"rmRRHLast", {320, 720}, 18},      {"rmDIntro", {120, 240}, 19},
+    {"rmDSavePoint", {80, 280}, 27},    {"rmDHoundel", {80, 280}, 32},
+    {"rmDGeyserPuzzle", {80, 280}, 36}, {"rmDUndergroundEntrance", {80, 280}, 40},
+    {"rmDUZoltPuzzle", {80, 720}, 41},  {"rmDTBegin", {80, 320}, 43},
+    {"rmDTBegin", {1120, 275}, 52},     {"rmDTZoltBattle", {80, 320}, 54},
 };
 
 constexpr int firstMonstersMet = 10;

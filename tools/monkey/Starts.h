@@ -14,7 +14,7 @@ struct Start {
     bool inBattle = false; ///< with the state's `enemyIndex`
 };
 
-/// A new game; every room with a save point or a boss as it is first met, on each route; every random battle.
+/// A new game; the rooms with a save point, a boss or a long scene, on each route; every random battle.
 std::vector<Start> knownStarts();
 
 } // namespace corvie
