@@ -61,6 +61,7 @@ void demandAWayOut(Harness& game, Monkey& monkey, Referee& referee) {
     const auto deadline = game.world.frameNumber() + Referee::patience;
     for (referee.demandControl(); referee.shutIn(); referee.demandControl()) {
         if (game.world.frameNumber() > deadline) throw Fault("she is shut in");
+        monkey.explore();
         monkey.act();
     }
 }

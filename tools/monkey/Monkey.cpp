@@ -42,6 +42,8 @@ void Monkey::roam() {
         leaveRoom();
     } else if (whim <= 280) {
         useSomething();
+    } else if (whim <= 300) {
+        explore();
     } else if (whim <= 330) {
         Walker(game_).walkTo({chance_.real(0, room.width), chance_.real(0, room.height)});
     } else if (whim <= 370) {
@@ -53,6 +55,15 @@ void Monkey::roam() {
         warped_ = warped_ || !global.genocide();
         game_.holdFor(Key::M, chance_.whole(1, 20));
     }
+}
+
+void Monkey::explore() {
+    Point farthest = game_.player().position();
+    Floor(game_.player()).findWay(farthest, [&](const Floor::Step& step) {
+        if (!step.exit) farthest = step.to; // the search goes outward
+        return false;
+    });
+    Walker(game_).walkTo(farthest);
 }
 
 /// Onward more often than back.

@@ -14,6 +14,8 @@ public:
 
     /// One whim, which takes from a few frames to a few hundred.
     void act();
+    /// Walks to the farthest place that she can get to, and so across any line that starts a scene.
+    void explore();
     /// Whether it has pressed the key that skips to the sentry station, after which the story is out of order.
     bool warped() const { return warped_; }
 
