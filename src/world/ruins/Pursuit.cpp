@@ -1,5 +1,6 @@
 #include "world/ruins/Pursuit.h"
 
+#include "runtime/Numbers.h"
 #include "state/Shakes.h"
 #include "world/ruins/Borval.h"
 #include "world/ruins/Concealment.h"
@@ -57,7 +58,7 @@ void objTimer::draw(Painter& painter) {
     painter.setAlign(Align::left);
     painter.text({440, 30}, std::to_string(seconds / 60), look);
     painter.text({460, 30}, ":", look);
-    painter.text({480, 30}, (seconds % 60 < 10 ? "0" : "") + std::to_string(seconds % 60), look);
+    painter.text({480, 30}, twoDigits(seconds % 60), look);
 }
 
 } // namespace corvie
