@@ -1,6 +1,6 @@
 <?xml version="1.0"?>
-<tileset version="1.8" name="desert" tilewidth="40" tileheight="40" tilecount="254" columns="16">
- <image source="desert.png" width="640" height="640" />
+<tileset version="1.8" name="desert" tilewidth="40" tileheight="40" tilecount="265" columns="16">
+ <image source="desert.png" width="640" height="680" />
  <tile id="0" type="sand0" />
  <tile id="1" type="sand1" />
  <tile id="2" type="sand2" />
@@ -255,4 +255,15 @@
  <tile id="251" type="bridgeNorth1" />
  <tile id="252" type="bridge1" />
  <tile id="253" type="bridgeSouth1" />
+ <tile id="254" type="ripplesLong0" />
+ <tile id="255" type="ripplesLong1" />
+ <tile id="256" type="ripplesLong2" />
+ <tile id="257" type="ripples0" />
+ <tile id="258" type="ripples1" />
+ <tile id="259" type="parched0" />
+ <tile id="260" type="parched1" />
+ <tile id="261" type="birdTracks0" />
+ <tile id="262" type="birdTracks1" />
+ <tile id="263" type="birdTracks2" />
+ <tile id="264" type="grit0" />
 </tileset>

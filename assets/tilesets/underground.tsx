@@ -1,6 +1,6 @@
 <?xml version="1.0"?>
-<tileset version="1.8" name="underground" tilewidth="40" tileheight="40" tilecount="223" columns="16">
- <image source="underground.png" width="640" height="560" />
+<tileset version="1.8" name="underground" tilewidth="40" tileheight="40" tilecount="226" columns="16">
+ <image source="underground.png" width="640" height="600" />
  <tile id="0" type="ground0" />
  <tile id="1" type="ground1" />
  <tile id="2" type="ground2" />
@@ -224,4 +224,7 @@
  <tile id="220" type="bridgeSouth1" />
  <tile id="221" type="rails0" />
  <tile id="222" type="rails1" />
+ <tile id="223" type="toxinRing" />
+ <tile id="224" type="toxinBubbles" />
+ <tile id="225" type="toxinScum" />
 </tileset>
