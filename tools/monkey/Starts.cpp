@@ -19,7 +19,7 @@ constexpr struct Milestone {
     {"rmDSavePoint", {80, 280}, 27},    {"rmDHoundel", {80, 280}, 32},
     {"rmDGeyserPuzzle", {80, 280}, 36}, {"rmDUndergroundEntrance", {80, 280}, 40},
     {"rmDUZoltPuzzle", {80, 720}, 41},  {"rmDTBegin", {80, 320}, 43},
-    {"rmDTBegin", {1120, 275}, 54},     {"rmDTZoltBattle", {1190, 320}, 54},
+    {"rmDTBegin", {1120, 275}, 54},     {"rmDTZoltBattle", {1206, 320}, 54},
 };
 
 constexpr int firstMonstersMet = 10;
