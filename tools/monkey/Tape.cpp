@@ -3,7 +3,7 @@
 namespace corvie {
 
 void Tape::command(const std::string& line) {
-    if (frames_ > 0) lines_ = script();
+    if (frames_ > 0) lines_ += wait();
     frames_ = 0;
     lines_ += line + '\n';
 }
