@@ -18,6 +18,11 @@ constexpr Plume plumes[] = {{0, 0, 1.5}, {15, -25, 2}, {-15, 25, 2}, {0, 0, 2.5}
 
 } // namespace
 
+void objSteamJumper::create() {
+    // Its angle says where it throws. The vent itself is drawn upright, and its mask has to stay with it.
+    area = Shape(*sprite(), 0, {}, {2, 2}, 0).bounds();
+}
+
 void objSteamJumper::onTimer(int timer) {
     state_ = timer == blow ? State::blowing : State::idle;
     if (timer == blow) setTimer(rest, 25);

@@ -10,6 +10,7 @@ class objSteamJumper final : public SteamPad {
     enum class State { idle, windingUp, blowing };
 
     void create() override { depth = -y + 2; }
+    void create() override;
     void onTimer(int timer) override;
     void step() override;
     void draw(Painter& painter) override;
