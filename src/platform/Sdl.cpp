@@ -27,6 +27,15 @@ void failSdl(const std::string& what) {
     throw Fault(what + ": " + SDL_GetError());
 }
 
+void avoidEmulatedGraphics() {
+    std::error_code ignored;
+    const bool hasCard =
+        std::filesystem::exists("/dev/dri", ignored) || std::filesystem::exists("/dev/nvidiactl", ignored);
+    if (hasCard || std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 std::string findAssetsFolder() {
     const std::unique_ptr<char, void (*)(void*)> base(SDL_GetBasePath(), SDL_free);
     if (!base) failSdl("cannot tell where the program is");

@@ -30,6 +30,9 @@ Owned<T> own(T* made, const std::string& failure) {
     return Owned<T>(made);
 }
 
+/// For after SDL_Init. Without a graphics card OpenGL is emulated, at many times the cost of copying a frame by hand.
+void avoidEmulatedGraphics();
+
 /// The assets beside the program, or where they are installed.
 std::string findAssetsFolder();
 

@@ -39,6 +39,7 @@ Window::Video::Video() {
         SDL_Quit();
         throw Fault("there is no display");
     }
+    avoidEmulatedGraphics();
 }
 
 Window::Video::~Video() {

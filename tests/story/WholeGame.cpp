@@ -91,8 +91,20 @@ private:
         searchTheHouse(play_);
         fleeThroughTheBasement(play_);
         play_.save();
-        provokeTheKing(play_);
-        leaveTheRuins(play_);
+        for (int defeats = 0; !getPastTheKing(); ++defeats) {
+            if (defeats > 10) throw Fault("the king cannot be beaten");
+            getUpAgain();
+        }
+    }
+
+    bool getPastTheKing() {
+        try {
+            provokeTheKing(play_);
+            leaveTheRuins(play_);
+            return true;
+        } catch (const GameOver&) {
+            return false;
+        }
     }
 
     void crossTheDesert() {

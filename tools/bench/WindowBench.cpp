@@ -57,6 +57,7 @@ private:
 
 void showEmptyWindow(Meter& meter) {
     SDL_Init(SDL_INIT_VIDEO);
+    avoidEmulatedGraphics();
     SDL_Renderer* renderer = SDL_CreateRenderer(SDL_CreateWindow("Empty", 0, 0, screenWidth, screenHeight, 0), -1, 0);
     do {
         SDL_Delay(1000 / World::normalFrameRate);

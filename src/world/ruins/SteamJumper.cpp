@@ -19,6 +19,7 @@ constexpr Plume plumes[] = {{0, 0, 1.5}, {15, -25, 2}, {-15, 25, 2}, {0, 0, 2.5}
 } // namespace
 
 void objSteamJumper::create() {
+    depth = -y + 2;
     // Its angle says where it throws. The vent itself is drawn upright, and its mask has to stay with it.
     area = Shape(*sprite(), 0, {}, {2, 2}, 0).bounds();
 }

@@ -9,7 +9,6 @@ class objSteamJumper final : public SteamPad {
     enum Timer { blow, rest };
     enum class State { idle, windingUp, blowing };
 
-    void create() override { depth = -y + 2; }
     void create() override;
     void onTimer(int timer) override;
     void step() override;
