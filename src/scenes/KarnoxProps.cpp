@@ -33,8 +33,8 @@ Block knockableDoor() {
                         "* 'This house is empty.{15} Please\n  knock again when we're in.'",
                         "* 'I'm not opening it. The last\n  time I did, I had a husband.'",
                         "* Nothing. Somebody is being\n  very good at it.",
-                        "* 'Mama! There's dinner outside!'{15}\n* 'We don't know where it's been.'{15}\n"
-                        "* 'But Mama...'{15} 'Leave it SHUT.'",
+                        ("* 'Mama! There's dinner outside!'{15}\n* 'We don't know where it's been.'{15}\n"
+                         "* 'But Mama...'{15} 'Leave it SHUT.'"),
                         "* A whisper at the keyhole:\n* 'Please go. You smell so good.'",
                     }))
                     .onGenocide("* Obviously,{15} nobody is home."),

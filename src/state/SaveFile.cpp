@@ -87,7 +87,7 @@ bool inRange(World& world, std::string_view key, const std::string& text) {
 
 void closeGaps(std::span<std::string> slots) {
     std::ranges::replace(slots, "", std::string(noItem));
-    std::ranges::stable_partition(slots, [](const std::string& item) { return item != noItem; });
+    std::stable_partition(slots.begin(), slots.end(), [](const std::string& item) { return item != noItem; });
 }
 
 } // namespace

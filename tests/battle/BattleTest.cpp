@@ -74,7 +74,7 @@ TEST_F(BattleTest, ColouredBulletsHurtOnlyAStillOrAMovingSoulAndThenNotForASecon
         meet(dummy);
         startEnemyTurn();
         fight()->atkM = 13;
-        const auto wiggle = [&](int frame) {
+        const auto wiggle = [this, moving = moving](int frame) {
             game.holdFor(!moving ? Key::Space : frame % 2 ? Key::Left : Key::Right, 1);
         };
         wiggle(1);

@@ -39,7 +39,8 @@ struct Street : Arena {
 TEST(Duel, RunsThroughItsThreeTimetablesWithAndWithoutTheBrother) {
     for (const Route route : {Route::pacifist, Route::genocide}) {
         Street street(duel, route);
-        auto& [game, fighter] = static_cast<Arena&>(street);
+        Harness& game = street.game;
+        Fighter& fighter = street.fighter;
         const bool alone = route == Route::genocide;
         global.hp = global.hpMax = 99;
         fighter.dodges = false;
