@@ -21,7 +21,7 @@ protected:
         world().make<objRoomOutro>(viewCentre());
         frame = 1;
         audio().play("sndDoorOpen");
-        world().first<objMainChar>()->freeze();
+        freezePlayer(world());
     }
 
 private:

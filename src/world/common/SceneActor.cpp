@@ -12,7 +12,7 @@ void SceneActor::openDirector() {
 
 void SceneActor::freezeAndTalk() {
     canDo = false;
-    if (objMainChar* heroine = player()) heroine->freeze();
+    freezePlayer(world());
     openDirector();
 }
 

@@ -18,7 +18,7 @@ constexpr Pose poses[] = {{1, 2, 10}, {1, -2, 14}, {2, -2, 10}, {3, -2, 8}};
 
 void blowUp(const Instance& cactus) {
     cactus.world().make<objBOOOOM>(cactus.position() - Point{0, 40});
-    if (auto* heroine = cactus.world().first<objMainChar>()) heroine->freeze();
+    freezePlayer(cactus.world());
 }
 
 } // namespace
