@@ -182,6 +182,31 @@ TEST_F(MenusTest, TheShopSellsOrGivesItsGravestRefusal) {
     EXPECT_FALSE(game.world.audio().playing("musZibShop"));
 }
 
+TEST_F(MenusTest, ZAndXTogetherInTheShopGoBackFromTheGoodsButOnFromTheTopics) {
+    const auto together = [&](std::initializer_list<Key> keys) {
+        for (const Key key : keys) game.hold(key);
+        game.wait(1);
+        for (const Key key : keys) game.release(key);
+        game.wait(3);
+    };
+    const auto acceptAndCancel = [&] { together({Key::Z, Key::X}); };
+    openShop();
+    tap({Key::Z});
+    acceptAndCancel();
+    EXPECT_TRUE(game.shows("BUY") && !game.shows("Do you")) << game.drawn();
+    tap({Key::Z});
+    together({Key::X, Key::Down});
+    tap({Key::Z});
+    EXPECT_TRUE(game.shows("S. Donut\n - 12 HP.")) << "the cursor stayed on the row it left: " << game.drawn();
+    tap({Key::X});
+
+    tap({Key::Down, Key::Down, Key::Z});
+    acceptAndCancel();
+    EXPECT_FALSE(game.shows("Who are you?")) << "the topic is chosen";
+    acceptAndCancel();
+    EXPECT_TRUE(game.shows("What's left of the sign...")) << "and its answer finished: " << game.drawn();
+}
+
 TEST_F(MenusTest, NoKeysCheatTheShopOrItsCustomer) {
     for (int visit = 0; visit < 20; ++visit) {
         game.enterTestRoom();
