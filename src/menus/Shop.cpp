@@ -59,7 +59,7 @@ void drawCursor(Painter& painter, Point at) {
 
 /// A framed box whose border shades from white through `side` to `farCorner`.
 void drawTally(Painter& painter, const Box& box, Colour side, Colour farCorner) {
-    painter.rectangle(box, Gradient{colours::white, side, farCorner, side});
+    painter.roundedRectangle(box, Gradient{colours::white, side, farCorner, side});
     painter.roundedRectangle(box.grown(-frameThickness), colours::black);
 }
 

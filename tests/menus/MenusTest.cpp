@@ -7,6 +7,7 @@
 #include "menus/ItemTable.h"
 #include "menus/LegacyBox.h"
 #include "menus/Shop.h"
+#include "platform/PixelCanvas.h"
 
 namespace corvie {
 namespace {
@@ -205,6 +206,24 @@ TEST_F(MenusTest, ZAndXTogetherInTheShopGoBackFromTheGoodsButOnFromTheTopics) {
     EXPECT_FALSE(game.shows("Who are you?")) << "the topic is chosen";
     acceptAndCancel();
     EXPECT_TRUE(game.shows("What's left of the sign...")) << "and its answer finished: " << game.drawn();
+}
+
+TEST_F(MenusTest, TheShopsTalliesAreRoundedWithoutAndWithin) {
+    const auto near = [](Colour a, Colour b, int by) {
+        return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)}) < by;
+    };
+    openShop();
+    const PixelCanvas& picture = game.picture();
+    const std::tuple<int, int, Colour> corners[] = {
+        {0, 0, colours::white}, {119, 0, colours::yellow}, {119, 39, colours::orange}, {0, 39, colours::yellow},
+        {0, 40, colours::white}, {89, 40, colours::grey},  {89, 79, {64, 64, 64}},     {0, 79, colours::grey},
+    };
+    for (const auto& [x, y, border] : corners) {
+        EXPECT_FALSE(near(picture.pixel(x, y), border, 12)) << x << ',' << y << " is square";
+        // Two pixels in, the border shades only a little way from its corner's colour.
+        const Colour inside = picture.pixel(x == 0 ? 2 : x - 2, y % 40 == 0 ? y + 2 : y - 2);
+        EXPECT_TRUE(near(inside, border, 24)) << x << ',' << y;
+    }
 }
 
 TEST_F(MenusTest, NoKeysCheatTheShopOrItsCustomer) {
