@@ -258,6 +258,22 @@ TEST_F(MenusTest, TheSnailPieStaysUntilItIsTaken) {
     EXPECT_EQ(namesIn(global.item), (Names{"Chocolate", "Snail Pie"}));
 }
 
+TEST_F(MenusTest, TheOldBoxPromptOffersItsChoiceTheMomentItsQuestionIsTyped) {
+    const std::string question = "*Use the box?";
+    game.world.make("objTolvy", {100, 120});
+    game.world.make("objBoxDialogue", {});
+    for (int frame = 0; frame < 20; ++frame) {
+        game.wait(1);
+        const std::string shown = game.drawn();
+        ASSERT_TRUE(shown.size() < question.size() || shown.ends_with("Yes          No")) << frame << ": " << shown;
+    }
+    game.press(Key::Right);
+    game.press(Key::Z);
+    EXPECT_EQ(game.count("objBoxDialogue"), 0);
+    EXPECT_EQ(game.count("objBoxMenu"), 0);
+    EXPECT_TRUE(game.world.first<objTolvy>()->canMove);
+}
+
 TEST_F(MenusTest, TheSquareBoxCanBeAnyonesAndEveryoneFinishesAPage) {
     for (int speaker = 0; speaker <= static_cast<int>(Speaker::qelmor); ++speaker) {
         auto& box = game.world.make<objPieDialogue>({});
