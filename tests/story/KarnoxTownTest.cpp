@@ -84,6 +84,15 @@ TEST_F(KarnoxTown, AQuestionIsChosenWhereTheCursorMovesToBeforeItGoesRound) {
     }
 }
 
+TEST_F(KarnoxTown, SheFacesTheRoomForAsLongAsGorlathGreetsIt) {
+    begin("rmDTSpindras", 47, Route::pacifist, {304, 440});
+    for (int presses = 0; presses < 100 && !game.shows("EVENING, ALL."); ++presses) game.press(Key::Z);
+    ASSERT_TRUE(game.shows("EVENING, ALL.")) << game.drawn();
+    global.dir = Facing::down;
+    game.wait(1);
+    EXPECT_EQ(global.dir, Facing::up);
+}
+
 TEST_F(KarnoxTown, ZoltJudgesHerByWhatSheHasReallyDone) {
     struct Case {
         Route route;
