@@ -35,8 +35,8 @@ Gradient within(const Gradient& gradient, const Box& whole, const Box& part) {
     const auto at = [&](double x, double y) {
         const double across = (x - whole.left) / (whole.right - whole.left);
         const double down = (y - whole.top) / (whole.bottom - whole.top);
-        return mix(mix(gradient.topLeft, gradient.topRight, across), mix(gradient.bottomLeft, gradient.bottomRight, across),
-                   down);
+        return mix(mix(gradient.topLeft, gradient.topRight, across),
+                   mix(gradient.bottomLeft, gradient.bottomRight, across), down);
     };
     return {at(part.left, part.top), at(part.right, part.top), at(part.right, part.bottom), at(part.left, part.bottom)};
 }

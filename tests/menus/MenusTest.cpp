@@ -215,8 +215,8 @@ TEST_F(MenusTest, TheShopsTalliesAreRoundedWithoutAndWithin) {
     openShop();
     const PixelCanvas& picture = game.picture();
     const std::tuple<int, int, Colour> corners[] = {
-        {0, 0, colours::white}, {119, 0, colours::yellow}, {119, 39, colours::orange}, {0, 39, colours::yellow},
-        {0, 40, colours::white}, {89, 40, colours::grey},  {89, 79, {64, 64, 64}},     {0, 79, colours::grey},
+        {0, 0, colours::white},  {119, 0, colours::yellow}, {119, 39, colours::orange}, {0, 39, colours::yellow},
+        {0, 40, colours::white}, {89, 40, colours::grey},   {89, 79, {64, 64, 64}},     {0, 79, colours::grey},
     };
     for (const auto& [x, y, border] : corners) {
         EXPECT_FALSE(near(picture.pixel(x, y), border, 12)) << x << ',' << y << " is square";
