@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/StoryEvent.h"
+
 namespace corvie {
 
 enum class Route { pacifist, neutral, genocide };
