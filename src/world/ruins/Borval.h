@@ -36,7 +36,7 @@ private:
     void watch(const objMainChar& heroine);
     void watchPuzzleHall(const objMainChar& heroine);
     void watchPracticeYard(const objMainChar& heroine);
-    void leadOnNorth(int nextEvent);
+    void leadOnNorth(StoryEvent nextEvent);
 
     // BorvalBasement.cpp
     void watchBasement(const objMainChar& heroine);
