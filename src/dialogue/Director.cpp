@@ -43,7 +43,7 @@ void objGLOBALDIALOGUE::create() {
 }
 
 void objGLOBALDIALOGUE::onTimer(int timer) {
-    switch (timer) {
+    switch (named<Timer>(timer)) {
         case openMouth:
         case shutMouth:
             mouthOpen_ = timer == openMouth;
@@ -52,7 +52,6 @@ void objGLOBALDIALOGUE::onTimer(int timer) {
         case showPortrait: portraitHidden_ = false; break;
         case showBox: boxShown_ = true; break;
         case autoTurn: turnPage(0); break;
-        default: break;
     }
 }
 

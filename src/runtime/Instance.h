@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "runtime/Colour.h"
 #include "runtime/Shape.h"
@@ -30,6 +31,15 @@ bool isA(const Instance& instance) {
     } else {
         return dynamic_cast<const T*>(&instance) != nullptr;
     }
+}
+
+/// The timer that `onTimer` is handed, by the object's own name for it. An `onTimer` switches over it with a case for
+/// each name and no `default:`, so that the build names a timer that has been left out, and a timer added later cannot
+/// fall into another's work: `switch (named<Timer>(timer)) { case blink: ...; case fade: ...; }`.
+template <class Timer>
+    requires std::is_enum_v<Timer>
+constexpr Timer named(int timer) {
+    return static_cast<Timer>(timer);
 }
 
 /// One thing in a room. An object type derives from this and overrides the handlers that it needs.
@@ -130,6 +140,7 @@ public:
 protected:
     // The handlers, in the order in which a frame runs them.
     virtual void create() {}
+    /// Through `named`, as the object's own `Timer`.
     virtual void onTimer(int /*timer*/) {}
     /// For keys that have to act before any step handler.
     virtual void onKeys() {}

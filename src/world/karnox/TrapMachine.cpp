@@ -34,7 +34,7 @@ void objSollowbotMachine::switchOn() {
 void objSollowbotMachine::onTimer(int timer) {
     objMainChar* heroine = player();
     if (!heroine) return;
-    switch (timer) {
+    switch (named<Timer>(timer)) {
         case strayBone:
             world().make<objBoneAttackOW>({chance().real(90, 510), chance().real(450, 510)});
             setTimer(aimedBone, framesBetweenBones);
@@ -53,7 +53,7 @@ void objSollowbotMachine::onTimer(int timer) {
             setTimer(smoke, 8);
             break;
         case callHerUp: walkHerUp(*heroine); break;
-        default: openDirector();
+        case speak: openDirector(); break;
     }
 }
 

@@ -48,48 +48,37 @@ void objZolt::startScene(StoryEvent event) {
 void objZolt::onTimer(int timer) {
     objMainChar* heroine = player();
     if (!heroine) return;
-    switch (timer) {
+    switch (named<Timer>(timer)) {
         case speak:
             hspeed = 0;
             openDirector();
             break;
         case leadHerOut:
+            heroine->march(Facing::right, 6);
+            setTimer(leadHerDown, 10);
+            break;
         case leadHerDown:
-        case leaveThemAlone: leadHer(timer, *heroine); break;
-        case nextTalk: ++talk; break;
-        default: manhandle(timer, *heroine);
-    }
-}
-
-void objZolt::leadHer(int timer, objMainChar& heroine) {
-    if (timer == leadHerOut) {
-        heroine.march(Facing::right, 6);
-        setTimer(leadHerDown, 10);
-    } else if (timer == leadHerDown) {
-        heroine.march(Facing::down, 6);
-        global.event = StoryEvent::zoltWalkedOff;
-        setTimer(leaveThemAlone, 10);
-    } else {
-        heroine.halt();
-        for (objGorlath* brother : world().all<objGorlath>()) brother->dir = Facing::up;
-        openDirector();
-        destroy();
-    }
-}
-
-void objZolt::manhandle(int timer, objMainChar& heroine) {
-    switch (timer) {
+            heroine->march(Facing::down, 6);
+            global.event = StoryEvent::zoltWalkedOff;
+            setTimer(leaveThemAlone, 10);
+            break;
+        case leaveThemAlone:
+            heroine->halt();
+            for (objGorlath* brother : world().all<objGorlath>()) brother->dir = Facing::up;
+            openDirector();
+            destroy();
+            break;
         case pounce:
-            moveToward(heroine.position(), 8);
+            moveToward(heroine->position(), 8);
             setTimer(seize, 18);
             break;
         case seize:
             audio().play("sndMonsterHurt");
             audio().play("sndSoulHurt");
-            heroine.alpha = 0; // She is in his picture now.
+            heroine->alpha = 0; // She is in his picture now.
             pose("sprZoltHoldingHuman", 0.25);
             stop();
-            moveTo(heroine.position() + Point{22, -6});
+            moveTo(heroine->position() + Point{22, -6});
             openDirector();
             setTimer(throwDown, 90);
             break;
@@ -99,18 +88,18 @@ void objZolt::manhandle(int timer, objMainChar& heroine) {
             world().make("objMinorScreenShake", position());
             setSprite("sprZoltThrowDown");
             hspeed = 4;
-            heroine.alpha = 1;
-            heroine.hspeed = -4;
+            heroine->alpha = 1;
+            heroine->hspeed = -4;
             if (!global.genocide()) {
-                heroine.gameplayOnly = false;
-                heroine.setSprite("sprCorvieScared");
+                heroine->gameplayOnly = false;
+                heroine->setSprite("sprCorvieScared");
             }
             global.event = StoryEvent::quizAhead;
             setTimer(recover, 6);
             setTimer(speak, 40);
             break;
-        case recover: hspeed = heroine.hspeed = 0; break;
-        default: break;
+        case recover: hspeed = heroine->hspeed = 0; break;
+        case nextTalk: ++talk; break;
     }
 }
 

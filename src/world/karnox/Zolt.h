@@ -30,8 +30,6 @@ private:
 
     void watchFor(const objMainChar& heroine);
     void startScene(StoryEvent event);
-    void leadHer(int timer, objMainChar& heroine);
-    void manhandle(int timer, objMainChar& heroine);
 };
 
 } // namespace corvie
