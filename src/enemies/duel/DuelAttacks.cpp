@@ -7,14 +7,14 @@
 #include "enemies/Sway.h"
 #include "enemies/duel/Bones.h"
 #include "enemies/duel/Brothers.h"
-#include "enemies/duel/Timetable.h"
+#include "enemies/duel/TimedAttack.h"
 #include "state/Shakes.h"
 
 namespace corvie {
 namespace {
 
 /// The moves that both forms of the Sundown are made of.
-class DuelTimetable : public Timetable {
+class DuelTimetable : public TimedAttack {
 protected:
     Point foot(Side side) const { return boxCentre() + Point{70.0 * static_cast<int>(side), 68}; }
     void sendOrangeBone() { world().make("objOrangeBone", foot(anySide(chance()))); }

@@ -7,7 +7,7 @@
 #include "enemies/Sway.h"
 #include "enemies/duel/Bones.h"
 #include "enemies/duel/KarmaBody.h"
-#include "enemies/duel/Timetable.h"
+#include "enemies/duel/TimedAttack.h"
 #include "state/GlobalState.h"
 
 namespace corvie {
@@ -42,7 +42,7 @@ private:
 };
 
 /// Throws the soul to the floor, gives warning, and drives a row of bones up through it.
-class objBoneWallDown final : public Timetable {
+class objBoneWallDown final : public TimedAttack {
     static constexpr int warningFrames = 15;
 
     void create() override {
@@ -84,7 +84,7 @@ class objBoneWallDown final : public Timetable {
 };
 
 /// The opening: the bone wall, a tunnel of gates, and five rounds of blasters.
-class objFirstCrazyAttack final : public Timetable {
+class objFirstCrazyAttack final : public TimedAttack {
     using Zolt = objZoltBattleImg;
 
     void create() override { outlastsTurn = true; }
@@ -128,7 +128,7 @@ class objFirstCrazyAttack final : public Timetable {
     Sway gap_{.value = 50, .pace = 2, .low = 50, .high = 80};
 };
 
-class KarmaTurn : public Timetable {
+class KarmaTurn : public TimedAttack {
 protected:
     /// Where the wall on that side meets the floor, from the middle of the box.
     Point corner(Side side) const { return {fight().box().x1 * static_cast<int>(side), floorLine}; }

@@ -2,18 +2,19 @@
 
 #include "battle/Bullet.h"
 #include "battle/Soul.h"
+#include "runtime/Timetable.h"
 
 namespace corvie {
 
-/// An attack that is a list of what happens in which frame, counted from 1.
-class Timetable : public AttackObject {
+/// An attack that is a timetable, advanced in its step: frame 1 is its first step.
+class TimedAttack : public AttackObject {
 protected:
     /// Runs once a frame.
     virtual void play() = 0;
 
-    bool at(int moment) const { return now_ == moment; }
-    bool every(int frames, int first) const { return now_ >= first && (now_ - first) % frames == 0; }
-    bool every(int frames, int first, int last) const { return every(frames, first) && now_ <= last; }
+    bool at(int moment) const { return timetable_.at(moment); }
+    bool every(int frames, int first) const { return timetable_.every(frames, first); }
+    bool every(int frames, int first, int last) const { return timetable_.every(frames, first, last); }
 
     /// Makes one of that type at each offset from the middle of the box.
     void send(std::string_view type, std::initializer_list<Point> offsets) {
@@ -26,11 +27,11 @@ protected:
 
 private:
     void step() final {
-        ++now_;
+        timetable_.advance();
         play();
     }
 
-    int now_ = 0;
+    Timetable timetable_;
 };
 
 } // namespace corvie

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "runtime/Instance.h"
+
+namespace corvie {
+
+/// A sequence written as one list, in order, of what happens in which frame, counted from the moment that it starts:
+///
+///     void playTheMeeting() {
+///         if (at(1)) audio().play("sndClick");
+///         if (every(20, 60, 120)) blink();
+///         if (at(150)) openDirector();
+///     }
+///
+/// Its owner advances it once a frame. An instance keeps it on a clock, a timer of its own that `start` and `tick`
+/// set to 1: each moment then comes in the frame, and in the phase, in which a timer set at the start to that many
+/// frames would fire. An attack may advance it from its step instead.
+class Timetable {
+public:
+    /// The frame of the start is frame 0; the next advance makes it frame 1.
+    void start() { now_ = 0; }
+    void advance() { ++now_; }
+    int now() const { return now_; }
+
+    /// Starts it on the owner's clock.
+    void start(Instance& owner, int clock) {
+        start();
+        owner.setTimer(clock, 1);
+    }
+    /// For the owner's `onTimer`, when the clock fires: counts this frame, and sets the clock for the next.
+    void tick(Instance& owner, int clock) {
+        advance();
+        owner.setTimer(clock, 1);
+    }
+    /// Ends the sequence by stopping the clock; the last moment calls it.
+    static void stop(Instance& owner, int clock) { owner.setTimer(clock, 0); }
+
+    bool at(int moment) const { return now_ == moment; }
+    bool every(int frames, int first) const { return now_ >= first && (now_ - first) % frames == 0; }
+    bool every(int frames, int first, int last) const { return every(frames, first) && now_ <= last; }
+
+private:
+    int now_ = 0;
+};
+
+} // namespace corvie

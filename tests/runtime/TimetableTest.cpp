@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "drive/Harness.h"
+#include "runtime/Timetable.h"
+
+namespace corvie {
+namespace {
+
+/// Tells one sequence twice: as a chain of timers, each setting the next, and as a timetable on a clock.
+class Twice final : public Instance {
+public:
+    void begin() {
+        setTimer(first, 3);
+        timetable_.start(*this, clock);
+    }
+
+    std::vector<std::int64_t> chained;
+    std::vector<std::int64_t> listed;
+    std::vector<int> blinks;
+
+private:
+    enum Timer { first, second, clock };
+
+    void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case first:
+                chained.push_back(world().frameNumber());
+                setTimer(second, 4);
+                break;
+            case second: chained.push_back(world().frameNumber()); break;
+            case clock:
+                timetable_.tick(*this, clock);
+                play();
+                break;
+        }
+    }
+
+    void play() {
+        if (timetable_.at(3)) listed.push_back(world().frameNumber());
+        if (timetable_.every(2, 2, 6)) blinks.push_back(timetable_.now());
+        if (timetable_.at(7)) {
+            listed.push_back(world().frameNumber());
+            Timetable::stop(*this, clock);
+        }
+    }
+
+    Timetable timetable_;
+};
+
+TEST(Timetable, HasEachMomentInTheFrameOfTheTimerChainThatItStandsFor) {
+    Harness game;
+    game.world.types().add<Twice>("Twice");
+    game.enterRoom(Room{.name = "here"}, {});
+    auto& twice = game.world.make<Twice>({});
+    twice.begin();
+    game.wait(20);
+
+    EXPECT_EQ(twice.listed, twice.chained);
+    ASSERT_EQ(twice.chained.size(), 2U);
+    EXPECT_EQ(twice.blinks, (std::vector<int>{2, 4, 6}));
+    EXPECT_EQ(twice.timerLeft(2), 0) << "the last moment stops the clock";
+}
+
+} // namespace
+} // namespace corvie
