@@ -79,14 +79,15 @@ Colour objFight::enemyColour() const {
 }
 
 void objFight::onTimer(int timer) {
-    switch (timer) {
+    switch (named<Timer>(timer)) {
         case turnEnd: return finishEnemyTurn();
         case poisonTick: return tickPoison();
         case spellMote:
             world().make<objSpellEffect>(onScreen({10.0 * chance().whole(29, 35), 10.0 * chance().whole(16, 22)}));
             return setTimer(spellMote, 5 * chance().whole(1, 6));
         case karmaDrain: kr = std::max(kr - 1, global.hp); return setTimer(karmaDrain, karmaInterval);
-        default: return; // the latches only have to run out
+        case unlatch:
+        case rest: return; // the latches only have to run out
     }
 }
 

@@ -49,7 +49,7 @@ void objSoulDie::create() {
 }
 
 void objSoulDie::onTimer(int timer) {
-    switch (timer) {
+    switch (named<Timer>(timer)) {
         case crack:
             frame = hasMonsterSoul() ? brokenMonsterFrame : brokenFrame;
             audio().play("sndSoulBreak");
@@ -63,7 +63,7 @@ void objSoulDie::onTimer(int timer) {
             logoFading_ = 0.02;
             audio().loop("musDetermination");
             break;
-        default: turnPage();
+        case speak: turnPage();
     }
 }
 

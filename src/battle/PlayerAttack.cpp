@@ -169,7 +169,7 @@ void objZibBite::create() {
 }
 
 void objZibBite::onTimer(int timer) {
-    switch (timer) {
+    switch (named<Timer>(timer)) {
         case snap:
             audio().play("sndThrow");
             opening_ = -10;
@@ -187,7 +187,7 @@ void objZibBite::onTimer(int timer) {
             opening_ = 0;
             audio().stop("sndZibbieLaugh");
             break;
-        default: fading_ = -0.1;
+        case letGo: fading_ = -0.1;
     }
 }
 

@@ -88,10 +88,10 @@ class objBorvalFireFist final : public Bullet {
     }
 
     void onTimer(int timer) override {
-        switch (timer) {
+        switch (named<Timer>(timer)) {
             case windUp: frameSpeed = byRoute(0.2, 0.5); return setTimer(callNext, byRoute(15, 7));
             case callNext: world().make<objBorvalFireFist>(position()); return setTimer(fadeOut, 40);
-            default: spent_ = true;
+            case fadeOut: spent_ = true;
         }
     }
 
@@ -125,7 +125,7 @@ class objBorvalAttack2 final : public AttackObject {
     void create() override { setTimer(raise, 5); }
 
     void onTimer(int timer) override {
-        switch (timer) {
+        switch (named<Timer>(timer)) {
             case raise:
                 pose(Axe::raised);
                 world().make<objBorvalAxeSlash>(boxCentre());
@@ -136,7 +136,7 @@ class objBorvalAttack2 final : public AttackObject {
                 audio().play("sndSlash");
                 audio().play("sndMonsterHurt");
                 return setTimer(strike, 3);
-            default: pose(Axe::struck); setTimer(raise, byRoute(15, 5));
+            case strike: pose(Axe::struck); setTimer(raise, byRoute(15, 5));
         }
     }
 
@@ -186,10 +186,10 @@ class objBorvalFireMaker final : public AttackObject {
     }
 
     void onTimer(int timer) override {
-        switch (timer) {
+        switch (named<Timer>(timer)) {
             case erupt: setTimer(spit, 1); return setTimer(callNext, 60);
             case spit: world().make<objBorvalFireJump>(position()); return setTimer(spit, byRoute(5, 2));
-            default: world().make<objBorvalFireMaker>(position());
+            case callNext: world().make<objBorvalFireMaker>(position());
         }
     }
 

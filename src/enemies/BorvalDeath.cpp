@@ -80,10 +80,10 @@ class objBorvalDeathScene final : public Instance {
     }
 
     void onTimer(int timer) override {
-        switch (timer) {
+        switch (named<Timer>(timer)) {
             case speak: return say(0);
             case crumble: return turnToDust();
-            default:
+            case leave:
                 world().make("objRoomIntro", viewCentre());
                 if (auto* player = world().first<objMainChar>()) player->freeIn(30);
                 destroy();

@@ -65,7 +65,7 @@ private:
     }
 
     void onTimer(int timer) override {
-        switch (timer) {
+        switch (named<Timer>(timer)) {
             case windUp:
                 setTimer(flash, 1);
                 setTimer(strike, tempo().windUp);
@@ -82,7 +82,7 @@ private:
                 moveToward(soulPosition(), tempo().speed);
                 setTimer(callNext, tempo().nextPunch);
                 break;
-            default: throwFromACorner(world(), boxCentre()); spent_ = true;
+            case callNext: throwFromACorner(world(), boxCentre()); spent_ = true;
         }
     }
 

@@ -52,7 +52,7 @@ class objHoundelAx final : public Bullet {
     }
 
     void onTimer(int timer) override {
-        switch (timer) {
+        switch (named<Timer>(timer)) {
             case decide:
                 state_ = chance().pick({State::poised, State::drawingBack});
                 blend = state_ == State::poised ? colours::red : colours::orange;
@@ -73,7 +73,7 @@ class objHoundelAx final : public Bullet {
                 world().make<objMinorScreenShake>(position());
                 setTimer(callNext, 50);
                 break;
-            default: spent_ = true; world().make<objHoundelAx>(position());
+            case callNext: spent_ = true; world().make<objHoundelAx>(position());
         }
     }
 

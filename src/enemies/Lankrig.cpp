@@ -43,7 +43,7 @@ class objLankrigBack final : public BattleObject {
     }
 
     void onTimer(int timer) override {
-        switch (timer) {
+        switch (named<Timer>(timer)) {
             case seize:
                 alpha = 1;
                 audio().play("sndMonsterHurt");
@@ -52,7 +52,7 @@ class objLankrigBack final : public BattleObject {
                 return setTimer(steady, 5);
             case steady: return setTimer(drag, 40);
             case drag: hspeed = 2; return setTimer(letGo, 30);
-            default:
+            case letGo:
                 fight().fleeAnim = objFight::fleeStart;
                 fight().narrate(foiled);
                 destroy();

@@ -43,7 +43,7 @@ class objLankrigArm final : public Bullet {
     }
 
     void onTimer(int timer) override {
-        switch (timer) {
+        switch (named<Timer>(timer)) {
             case flex:
                 audio().play("sndAppear");
                 frameSpeed = 1;
@@ -53,7 +53,7 @@ class objLankrigArm final : public Bullet {
                 holdFrame(0);
                 setMotion(heading(), 9);
                 return setTimer(callNext, 10);
-            default: world().make<objLankrigArm>(position());
+            case callNext: world().make<objLankrigArm>(position());
         }
     }
 
@@ -97,7 +97,7 @@ private:
     }
 
     void onTimer(int timer) override {
-        switch (timer) {
+        switch (named<Timer>(timer)) {
             case close:
                 setMotion(angle, 10);
                 audio().play("sndThrow");
@@ -109,7 +109,7 @@ private:
                 for (int splinter = 0; left_ && splinter < 9; ++splinter) world().make<objLankrigParticle>(position());
                 return setTimer(steady, 6);
             case steady: return setTimer(withdraw, 10);
-            default:
+            case withdraw:
                 spent_ = true;
                 if (left_) world().make("objLankrigClaw", position());
         }

@@ -80,7 +80,7 @@ class objVanticFight final : public Instance {
         auto* hero = world().first<objKelvFight>();
         auto* enemy = world().first<objEnemyFight>();
         if (!hero || !enemy) return;
-        switch (timer) {
+        switch (named<Timer>(timer)) {
             case takePlaces:
                 hero->setSprite("sprKelvDIntro");
                 if (global.enemyIndex == 1) enemy->setSprite("sprDiamelIdle");
@@ -91,7 +91,7 @@ class objVanticFight final : public Instance {
                 hero->frameSpeed = 0.4;
                 audio().play("sndVanticEngage");
                 return setTimer(begin, 30);
-            default:
+            case begin:
                 audio().loop("musKravblade");
                 enemy->frameSpeed = 0.2;
                 fight_ = true;

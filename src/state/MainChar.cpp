@@ -65,7 +65,7 @@ void objMainChar::create() {
 }
 
 void objMainChar::onTimer(int timer) {
-    switch (timer) {
+    switch (named<Timer>(timer)) {
         case tick:
             countSecond();
             setTimer(tick, World::normalFrameRate);
@@ -82,7 +82,6 @@ void objMainChar::onTimer(int timer) {
         case arrive: freeUnlessHeld(); break;
         case recover: canHurt = true; break;
         case steady: shaking = false; break;
-        default: break;
     }
 }
 

@@ -123,7 +123,7 @@ private:
     }
 
     void onTimer(int timer) override {
-        switch (timer) {
+        switch (named<Timer>(timer)) {
             case slideIn:
                 spd_ = std::max(spd_ - 1, 0.0);
                 ang_ = std::max(ang_ - 15, 0.0);
@@ -131,7 +131,7 @@ private:
             case recoil: spd_ -= 2; return setTimer(recoil, 1);
             case aimed: return cock();
             case fire: return shoot();
-            default: return destroy();
+            case leave: return destroy();
         }
     }
 

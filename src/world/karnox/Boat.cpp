@@ -107,7 +107,7 @@ void objBoat::create() {
 }
 
 void objBoat::onTimer(int timer) {
-    switch (timer) {
+    switch (named<Timer>(timer)) {
         case leftSpike: passSpike(0, 200, rightSpike); break;
         case rightSpike: passSpike(440, 640, leftSpike); break;
         case laneSpike:
@@ -125,7 +125,7 @@ void objBoat::onTimer(int timer) {
             gravity = 0;
             setTimer(fadeOut, 140);
             break;
-        default: world().make<objRoomOutro>(viewCentre());
+        case fadeOut: world().make<objRoomOutro>(viewCentre());
     }
 }
 

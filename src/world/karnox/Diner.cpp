@@ -92,7 +92,7 @@ void objZoltScene::step() {
 void objZoltScene::onTimer(int timer) {
     objMainChar* heroine = player();
     if (!heroine) return;
-    switch (timer) {
+    switch (named<Timer>(timer)) {
         case backAway:
             heroine->march(Facing::down, -1);
             heroine->frameSpeed = 0.1;
@@ -113,7 +113,6 @@ void objZoltScene::onTimer(int timer) {
             alp_ -= 0.01;
             if (alp_ > 0) setTimer(liftShadow, 1);
             break;
-        default: break;
     }
 }
 

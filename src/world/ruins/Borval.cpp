@@ -62,7 +62,7 @@ void objBorval::takePlace() {
 }
 
 void objBorval::onTimer(int timer) {
-    switch (timer) {
+    switch (named<Timer>(timer)) {
         case fade:
             alpha -= 0.1;
             setTimer(fade, 1);
@@ -81,7 +81,6 @@ void objBorval::onTimer(int timer) {
             setTimer(speak, 60);
             break;
         case goHome: startForHome(); break;
-        default: break;
     }
 }
 

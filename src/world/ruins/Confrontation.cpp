@@ -65,7 +65,7 @@ void objSoulJarShard::onTimer(int timer) {
 }
 
 void objBorvalWhiteGeno::onTimer(int timer) {
-    switch (timer) {
+    switch (named<Timer>(timer)) {
         case lastShake:
             world().deactivateAll<objNormalScreenShakeNeverend>();
             world().make<objNormalScreenShake>(position());
@@ -75,7 +75,7 @@ void objBorvalWhiteGeno::onTimer(int timer) {
             startKingsBattle(world());
             setTimer(vanish, 20);
             break;
-        default: destroy();
+        case vanish: destroy();
     }
 }
 
