@@ -43,4 +43,39 @@ private:
     int now_ = 0;
 };
 
+/// Plays the owner's sequences, one at a time, each a timetable on the owner's clock. A handler starts one, say
+/// `staging_.start(&objZib::springUp)`, and the owner's `onTimer` plays it when the clock fires. The sequence asks
+/// `at` and `every` which of its moments have come, and its last moment calls `stop`.
+template <class Owner>
+class Staging {
+public:
+    using Sequence = void (Owner::*)();
+
+    Staging(Owner& owner, int clock) : owner_(owner), clock_(clock) {}
+    Staging(const Staging&) = delete;
+    Staging& operator=(const Staging&) = delete;
+
+    /// Ends any sequence that is playing; this one's frame 1 is the next.
+    void start(Sequence sequence) {
+        sequence_ = sequence;
+        timetable_.start(owner_, clock_);
+    }
+    void stop() { Timetable::stop(owner_, clock_); }
+    /// For the owner's `onTimer`, at its clock.
+    void play() {
+        timetable_.tick(owner_, clock_);
+        (owner_.*sequence_)();
+    }
+
+    bool at(int moment) const { return timetable_.at(moment); }
+    bool every(int frames, int first) const { return timetable_.every(frames, first); }
+    bool every(int frames, int first, int last) const { return timetable_.every(frames, first, last); }
+
+private:
+    Owner& owner_;
+    int clock_;
+    Sequence sequence_ = nullptr;
+    Timetable timetable_;
+};
+
 } // namespace corvie

@@ -15,21 +15,9 @@ void lookUp() {
     global.dir = Facing::up;
 }
 
-void twitch(Director& d) {
-    d.each<Zib>([](auto& doll) { doll.hspeed = -2; });
-}
-
 void startBack(Director& d) {
     d.world().make<objCorvieShockedDown>(d.player().position());
     d.player().alpha = 0;
-}
-
-void laugh(Director& d) {
-    d.audio().play("sndZibbieLaugh");
-    d.each<Zib>([](auto& doll) {
-        doll.setSprite("sprZibbieOWlaugh");
-        doll.frameSpeed = 0.4;
-    });
 }
 
 void revealKing(Director& d) {
@@ -58,7 +46,7 @@ Block theDoll() {
                 say("* It is the only clean thing\n  you have seen down here."),
                 say("* It has.{10}.{10}.{10} no face."),
                 say("* Still, a doll never hurt anyb").cutOff(),
-                handOver().then(twitch).then(startTimer<Zib>(Zib::endTwitch, 3)),
+                handOver().then(tell(&Zib::twitch)),
             }};
 }
 
@@ -66,7 +54,7 @@ Block itMoved() {
     return {.key = talking<Zib>(Zib::twitched),
             .pages = {
                 say("* . . . ?").slow(5).everyFrame(lookUp),
-                handOver().then(startTimer<Zib>(Zib::springUp, 90)),
+                handOver().then(tell(&Zib::springUp)),
             }};
 }
 
@@ -74,7 +62,7 @@ Block theGreeting() {
     return {.key = talking<Zib>(Zib::awake),
             .pages = {
                 zib(1, "* GOOD MORNING!!!").shaking().popIn(),
-                handOver().then(startBack).then(startTimer<Zib>(Zib::pounce, 2)),
+                handOver().then(startBack).then(tell(&Zib::pounce)),
             }};
 }
 
@@ -94,7 +82,7 @@ Block afterTheBite() {
                     .shaking()
                     .inTone(Tone::second)
                     .then(stopMusic("musUrOnlyZib")),
-                handOver().then(laugh).then(startTimer<Zib>(Zib::stopLaughing, 100)),
+                handOver().then(tell(&Zib::laugh)),
             }};
 }
 

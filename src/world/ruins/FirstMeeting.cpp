@@ -25,36 +25,59 @@ void objZibOWFirstMeet::step() {
 }
 
 void objZibOWFirstMeet::onTimer(int timer) {
-    switch (timer) {
-        case endTwitch:
-            stop();
-            setTimer(noticed, 90);
-            break;
-        case noticed: openAt(twitched); break;
-        case springUp:
-            frame = sprung;
-            audio().play("sndClick");
-            audio().play("sndVanticEngage");
-            vspeed = -4;
-            setTimer(greet, 5);
-            break;
-        case greet:
-            stop();
-            openAt(awake);
-            break;
-        case pounce:
-            if (const auto* prey = world().first<objCorvieShockedDown>()) moveToward(prey->position(), 6);
-            break;
-        case stopLaughing:
-            frameSpeed = 0;
-            setTimer(gloat, 90);
-            break;
-        case gloat:
-            setSprite("sprZibbieOW");
-            frame = grinning;
-            openAt(hasLaughed);
-            break;
-        default: break;
+    switch (named<Timer>(timer)) {
+        case clock: staging_.play(); break;
+    }
+}
+
+void objZibOWFirstMeet::twitch() {
+    hspeed = -2;
+    staging_.start(&objZibOWFirstMeet::twitching);
+}
+
+void objZibOWFirstMeet::twitching() {
+    if (staging_.at(3)) stop();
+    if (staging_.at(93)) {
+        openAt(twitched);
+        staging_.stop();
+    }
+}
+
+void objZibOWFirstMeet::springingUp() {
+    if (staging_.at(90)) {
+        frame = sprung;
+        audio().play("sndClick");
+        audio().play("sndVanticEngage");
+        vspeed = -4;
+    }
+    if (staging_.at(95)) {
+        stop();
+        openAt(awake);
+        staging_.stop();
+    }
+}
+
+// She has started back; the bite is hers to time, from the moment that it lands.
+void objZibOWFirstMeet::pouncing() {
+    if (!staging_.at(2)) return;
+    if (const auto* prey = world().first<objCorvieShockedDown>()) moveToward(prey->position(), 6);
+    staging_.stop();
+}
+
+void objZibOWFirstMeet::laugh() {
+    audio().play("sndZibbieLaugh");
+    setSprite("sprZibbieOWlaugh");
+    frameSpeed = 0.4;
+    staging_.start(&objZibOWFirstMeet::laughing);
+}
+
+void objZibOWFirstMeet::laughing() {
+    if (staging_.at(100)) frameSpeed = 0;
+    if (staging_.at(190)) {
+        setSprite("sprZibbieOW");
+        frame = grinning;
+        openAt(hasLaughed);
+        staging_.stop();
     }
 }
 
@@ -78,44 +101,43 @@ void objCorvieShockedDown::getBitten(objZibOWFirstMeet& zib) {
     audio().play("sndMonsterHurt");
     global.hp -= biteDamage;
     for (int drop = 0; drop < 6; ++drop) world().make<objBlood>(position() + Point{8, 2});
-    setTimer(stopReeling, 5);
+    staging_.start(&objCorvieShockedDown::bitten);
 }
 
 void objCorvieShockedDown::onTimer(int timer) {
-    auto* zib = world().first<objZibOWFirstMeet>();
-    if (!zib) return;
-    switch (timer) {
+    if (!world().exists<objZibOWFirstMeet>()) return;
+    switch (named<Timer>(timer)) {
         case stopBacking: vspeed = 0; break;
-        case stopReeling:
-            stop();
-            setTimer(tearLoose, 25);
-            break;
-        case tearLoose:
-            frame = 2;
-            audio().play("sndMonsterHurt");
-            zib->alpha = 1;
-            zib->frame = objZibOWFirstMeet::thrownOff;
-            zib->vspeed = -4;
-            setTimer(zibSlows, 20);
-            break;
-        case zibSlows:
-            audio().play("sndClick");
-            zib->frame = objZibOWFirstMeet::licking;
-            zib->vspeed = -1;
-            setTimer(kneel, 15);
-            break;
-        case kneel:
-            zib->stop();
-            frame = 3;
-            audio().play("sndSoulHurt");
-            setTimer(zibSpeaks, 90);
-            break;
-        case zibSpeaks:
-            zib->frame = objZibOWFirstMeet::grinning;
-            audio().loop("musUrOnlyZib");
-            zib->openAt(objZibOWFirstMeet::hasBitten);
-            break;
-        default: break;
+        case clock: staging_.play(); break;
+    }
+}
+
+// From the bite: she reels, tears the doll loose and sinks to her knees, and it licks its lips.
+void objCorvieShockedDown::bitten() {
+    auto* zib = world().first<objZibOWFirstMeet>();
+    if (staging_.at(5)) stop();
+    if (staging_.at(30)) {
+        frame = 2;
+        audio().play("sndMonsterHurt");
+        zib->alpha = 1;
+        zib->frame = objZibOWFirstMeet::thrownOff;
+        zib->vspeed = -4;
+    }
+    if (staging_.at(50)) {
+        audio().play("sndClick");
+        zib->frame = objZibOWFirstMeet::licking;
+        zib->vspeed = -1;
+    }
+    if (staging_.at(65)) {
+        zib->stop();
+        frame = 3;
+        audio().play("sndSoulHurt");
+    }
+    if (staging_.at(155)) {
+        zib->frame = objZibOWFirstMeet::grinning;
+        audio().loop("musUrOnlyZib");
+        zib->openAt(objZibOWFirstMeet::hasBitten);
+        staging_.stop();
     }
 }
 
@@ -124,7 +146,24 @@ void objBorvalAppearance::create() {
     king.setSprite("sprBorvalDown");
     king_ = king;
     audio().play("sndClick");
-    setTimer(raiseAxe, 100);
+    staging_.start(&objBorvalAppearance::strikingInTheDark);
+}
+
+// From the darkness falling: the axe comes out of it, swings, and the doll is gone.
+void objBorvalAppearance::strikingInTheDark() {
+    auto* zib = world().first<objZibOWFirstMeet>();
+    if (staging_.at(100)) world().make<objBorvalAxe>(zib->position() + Point{60, 0});
+    if (staging_.at(140)) {
+        for (objBorvalAxe* axe : world().all<objBorvalAxe>()) axe->swing();
+    }
+    if (staging_.at(165)) zib->alpha = 0;
+    if (staging_.at(220)) {
+        for (objBorvalAxe* axe : world().all<objBorvalAxe>()) axe->fadeOut();
+    }
+    if (staging_.at(300)) {
+        zib->openAt(objZibOWFirstMeet::struck);
+        staging_.stop();
+    }
 }
 
 void objBorvalAppearance::liftDarkIn(int frames) {
@@ -146,16 +185,8 @@ void objBorvalAppearance::walkAway() {
 void objBorvalAppearance::onTimer(int timer) {
     auto* zib = world().first<objZibOWFirstMeet>();
     if (!zib) return;
-    switch (timer) {
-        case raiseAxe:
-            world().make<objBorvalAxe>(zib->position() + Point{60, 0});
-            setTimer(zibGone, 65);
-            break;
-        case zibGone:
-            zib->alpha = 0;
-            setTimer(speakUnseen, 135);
-            break;
-        case speakUnseen: zib->openAt(objZibOWFirstMeet::struck); break;
+    switch (named<Timer>(timer)) {
+        case clock: staging_.play(); break;
         case introduce: zib->openAt(objZibOWFirstMeet::kingRevealed); break;
         case liftDark:
         case lowerDark:
@@ -166,7 +197,6 @@ void objBorvalAppearance::onTimer(int timer) {
             king_->alpha = std::max(king_->alpha - 0.1, 0.0);
             setTimer(fadeAway, 1);
             break;
-        default: break;
     }
 }
 
@@ -186,18 +216,12 @@ void objBorvalAppearance::draw(Painter& painter) {
 void objBorvalAxe::create() {
     alpha = 0;
     audio().play("sndAppear");
-    setTimer(swing, 40);
 }
 
-void objBorvalAxe::onTimer(int timer) {
-    if (timer == fadeOut) {
-        fading_ = true;
-        return;
-    }
+void objBorvalAxe::swing() {
     frame = 1;
     frameSpeed = 0.2;
     hspeed = -5;
-    setTimer(fadeOut, 80);
 }
 
 void objBorvalAxe::step() {

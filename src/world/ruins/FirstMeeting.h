@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Timetable.h"
 #include "world/common/SceneActor.h"
 
 namespace corvie {
@@ -9,19 +10,33 @@ class objZibOWFirstMeet final : public SceneActor {
 public:
     /// Where the meeting stands, as `talk`.
     enum Stage { playingDead, twitched, awake, hasBitten, hasLaughed, struck, kingRevealed };
-    enum Timer { endTwitch, noticed, springUp, greet, pounce, stopLaughing, gloat };
     enum Frame { doll, sprung, thrownOff, licking, grinning };
 
     void openAt(Stage stage);
 
+    // Each is what follows the page that closes on it.
+    void twitch();
+    void springUp() { staging_.start(&objZibOWFirstMeet::springingUp); }
+    void pounce() { staging_.start(&objZibOWFirstMeet::pouncing); }
+    void laugh();
+
 private:
+    enum Timer { clock };
+
     void onTimer(int timer) override;
     void step() override;
+
+    void twitching();
+    void springingUp();
+    void pouncing();
+    void laughing();
+
+    Staging<objZibOWFirstMeet> staging_{*this, clock};
 };
 
 /// The heroine starting back from the doll, and being bitten.
 class objCorvieShockedDown final : public SceneActor {
-    enum Timer { stopBacking, stopReeling, tearLoose, zibSlows, kneel, zibSpeaks };
+    enum Timer { stopBacking, clock };
 
     void create() override;
     void onTimer(int timer) override;
@@ -29,6 +44,9 @@ class objCorvieShockedDown final : public SceneActor {
     void collide() override;
 
     void getBitten(objZibOWFirstMeet& zib);
+    void bitten();
+
+    Staging<objCorvieShockedDown> staging_{*this, clock};
 };
 
 /// The king's entrance: the dark in which he strikes, the figure that it lifts from, and his walk to the door.
@@ -41,23 +59,28 @@ public:
     void walkAway();
 
 private:
-    enum Timer { raiseAxe, zibGone = 2, speakUnseen = 5, liftDark, introduce, lowerDark, fadeAway };
+    enum Timer { clock, liftDark = 6, introduce, lowerDark, fadeAway };
 
     void create() override;
     void onTimer(int timer) override;
     void step() override;
     void draw(Painter& painter) override;
 
+    void strikingInTheDark();
+
     double dark_ = 1;
     Handle<Instance> king_;
+    Staging<objBorvalAppearance> staging_{*this, clock};
 };
 
 /// The axe, alone in the dark.
 class objBorvalAxe final : public Instance {
-    enum Timer { swing, fadeOut };
+public:
+    void swing();
+    void fadeOut() { fading_ = true; }
 
+private:
     void create() override;
-    void onTimer(int timer) override;
     void step() override;
 
     bool fading_ = false;
