@@ -16,7 +16,7 @@ Page marchOffWest() {
         .then(zoltAtEase())
         .then(zoltFaces(Facing::left))
         .then([](Director& d) { d.each<objZolt>([](auto& him) { him.hspeed = -8; }); })
-        .then(startTimer<objZolt>(objZolt::leadHerOut, 60));
+        .then(tell(&objZolt::leadHerOut));
 }
 
 Page marchOffEast() {
@@ -98,7 +98,7 @@ Block cactusPuzzle() {
                         zolt(2, "* I am not certain. It is\n  a new sensation, and I\n  do not care for it.").popIn()),
                 zolt(2, "* ...").then(zoltFaces(Facing::left)),
                 zolt(4, "* Hhhhhaaaah!").then(pauseMusic(zoltsTune)),
-                handOver().then(setEvent(StoryEvent::grabbed)).then(startTimer<objZolt>(objZolt::pounce, 1)),
+                handOver().then(setEvent(StoryEvent::grabbed)).then(tell(&objZolt::pounce)),
             }};
 }
 

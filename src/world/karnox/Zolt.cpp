@@ -46,60 +46,67 @@ void objZolt::startScene(StoryEvent event) {
 }
 
 void objZolt::onTimer(int timer) {
-    objMainChar* heroine = player();
-    if (!heroine) return;
+    if (!player()) return;
     switch (named<Timer>(timer)) {
-        case speak:
-            hspeed = 0;
-            openDirector();
-            break;
-        case leadHerOut:
-            heroine->march(Facing::right, 6);
-            setTimer(leadHerDown, 10);
-            break;
-        case leadHerDown:
-            heroine->march(Facing::down, 6);
-            global.event = StoryEvent::zoltWalkedOff;
-            setTimer(leaveThemAlone, 10);
-            break;
-        case leaveThemAlone:
-            heroine->halt();
-            for (objGorlath* brother : world().all<objGorlath>()) brother->dir = Facing::up;
-            openDirector();
-            destroy();
-            break;
-        case pounce:
-            moveToward(heroine->position(), 8);
-            setTimer(seize, 18);
-            break;
-        case seize:
-            audio().play("sndMonsterHurt");
-            audio().play("sndSoulHurt");
-            heroine->alpha = 0; // She is in his picture now.
-            pose("sprZoltHoldingHuman", 0.25);
-            stop();
-            moveTo(heroine->position() + Point{22, -6});
-            openDirector();
-            setTimer(throwDown, 90);
-            break;
-        case throwDown:
-            audio().play("sndWallSmash");
-            world().deactivateAll<objGLOBALDIALOGUE>();
-            world().make("objMinorScreenShake", position());
-            setSprite("sprZoltThrowDown");
-            hspeed = 4;
-            heroine->alpha = 1;
-            heroine->hspeed = -4;
-            if (!global.genocide()) {
-                heroine->gameplayOnly = false;
-                heroine->setSprite("sprCorvieScared");
-            }
-            global.event = StoryEvent::quizAhead;
-            setTimer(recover, 6);
-            setTimer(speak, 40);
-            break;
-        case recover: hspeed = heroine->hspeed = 0; break;
+        case speak: speakUp(); break;
+        case clock: staging_.play(); break;
         case nextTalk: ++talk; break;
+    }
+}
+
+void objZolt::speakUp() {
+    hspeed = 0;
+    openDirector();
+}
+
+// As he marches off, she comes out from behind the cactus.
+void objZolt::leadingHerOut() {
+    objMainChar& heroine = *player();
+    if (staging_.at(60)) heroine.march(Facing::right, 6);
+    if (staging_.at(70)) {
+        heroine.march(Facing::down, 6);
+        global.event = StoryEvent::zoltWalkedOff;
+    }
+    if (staging_.at(80)) {
+        heroine.halt();
+        for (objGorlath* brother : world().all<objGorlath>()) brother->dir = Facing::up;
+        openDirector();
+        staging_.stop();
+        destroy();
+    }
+}
+
+// His greeting: he seizes her, shouts, and throws her down.
+void objZolt::pouncing() {
+    objMainChar& heroine = *player();
+    if (staging_.at(1)) moveToward(heroine.position(), 8);
+    if (staging_.at(19)) {
+        audio().play("sndMonsterHurt");
+        audio().play("sndSoulHurt");
+        heroine.alpha = 0; // She is in his picture now.
+        pose("sprZoltHoldingHuman", 0.25);
+        stop();
+        moveTo(heroine.position() + Point{22, -6});
+        openDirector();
+    }
+    if (staging_.at(109)) {
+        audio().play("sndWallSmash");
+        world().deactivateAll<objGLOBALDIALOGUE>();
+        world().make("objMinorScreenShake", position());
+        setSprite("sprZoltThrowDown");
+        hspeed = 4;
+        heroine.alpha = 1;
+        heroine.hspeed = -4;
+        if (!global.genocide()) {
+            heroine.gameplayOnly = false;
+            heroine.setSprite("sprCorvieScared");
+        }
+        global.event = StoryEvent::quizAhead;
+    }
+    if (staging_.at(115)) hspeed = heroine.hspeed = 0;
+    if (staging_.at(149)) {
+        speakUp();
+        staging_.stop();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Timetable.h"
 #include "world/common/SceneActor.h"
 
 namespace corvie {
@@ -7,21 +8,13 @@ namespace corvie {
 /// The short skeleton. Nobody talks to him: he starts every conversation himself, as soon as she is in earshot.
 class objZolt final : public WalkingActor {
 public:
-    enum Timer {
-        speak = 0,
-        // As he marches off, she comes out from behind the cactus: each of these sets the next.
-        leadHerOut = 1,
-        leadHerDown = 2,
-        leaveThemAlone = 3,
-        // His greeting, likewise.
-        pounce = 4,
-        seize = 5,
-        throwDown = 6,
-        recover = 7,
-        nextTalk = 8,
-    };
+    enum Timer { speak, clock, nextTalk };
 
     objZolt() : WalkingActor("sprZolt") {}
+
+    // Each is what follows the page that closes on it.
+    void leadHerOut() { staging_.start(&objZolt::leadingHerOut); }
+    void pounce() { staging_.start(&objZolt::pouncing); }
 
 private:
     void create() override;
@@ -30,6 +23,11 @@ private:
 
     void watchFor(const objMainChar& heroine);
     void startScene(StoryEvent event);
+    void leadingHerOut();
+    void pouncing();
+    void speakUp();
+
+    Staging<objZolt> staging_{*this, clock};
 };
 
 } // namespace corvie
