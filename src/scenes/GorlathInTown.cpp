@@ -63,7 +63,7 @@ Block arrival() {
                 handOver()
                     .then(gorlathWalks(Facing::up, {0, -stride}))
                     .then([](Director& d) { d.player().march(Facing::up, stride); })
-                    .then(startTimer<objGorlath>(objGorlath::turnToTable, 35)),
+                    .then(tell(&objGorlath::walkHerToTheTable)),
             }};
 }
 
@@ -88,7 +88,7 @@ Block hisTurn() {
         .pages = {
             gorlath(4, "WELL,{15} IF THAT'S THE LOT..."),
             gorlath(16, "I GOT SOMETHING TO SAY\nMYSELF. SIT STILL, KID.\nIT AIN'T FOR YOU."),
-            handOver().then(startTimer<objGorlath>(objGorlath::leanIn, 40)).then(setEvent(StoryEvent::gorlathLeansIn)),
+            handOver().then(tell(&objGorlath::leanIn)).then(setEvent(StoryEvent::gorlathLeansIn)),
         }};
 }
 
@@ -126,7 +126,7 @@ Block goodbye() {
             gorlath(0, "SEE YA AROUND, BOOTS."),
             handOver()
                 .then(gorlathWalks(Facing::right, {stride, 0}))
-                .then(startTimer<objGorlath>(objGorlath::leaveTable, 5))
+                .then(tell(&objGorlath::leaveTheTable))
                 .then(setEvent(StoryEvent::supperOver)),
         }};
 }

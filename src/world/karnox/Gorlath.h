@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Timetable.h"
 #include "world/karnox/TalkingActor.h"
 
 namespace corvie {
@@ -12,15 +13,7 @@ public:
         wound = 1, ///< the hug draws blood, again and again until this is cancelled
         steady = 2,
         linger = 3, ///< he stops, and may be talked to
-        // The walk to the diner's table with the heroine: each of these sets the next.
-        turnToTable = 4,
-        reachChair = 5,
-        climbIn = 6,
-        sitDown = 7,
-        leanIn = 8,
-        // And away from it.
-        leaveTable = 9,
-        letHerGo = 10,
+        clock = 4,
     };
     /// Of `sprGorlathHug`.
     enum HugFrame { lurking, armsOpen, armsClosing, holding, ribsOut };
@@ -28,6 +21,11 @@ public:
     objGorlath() : TalkingActor("sprGorlath") {}
 
     bool overall = false; ///< the diner's scene sets his depth
+
+    // At the diner, each is what follows the page that closes on it.
+    void walkHerToTheTable() { staging_.start(&objGorlath::walkingToTheTable); }
+    void leanIn() { staging_.start(&objGorlath::leaningIn); }
+    void leaveTheTable() { staging_.start(&objGorlath::leavingTheTable); }
 
 private:
     void create() override;
@@ -37,13 +35,23 @@ private:
 
     bool belongsHere() const;
     void takeHisPlace();
-    void lieInWait(objMainChar& heroine);
     void finishPose();
-    void waitInTown(const objMainChar& heroine);
+
+    // In the hallway (GorlathHallway.cpp).
+    void lieInWait(objMainChar& heroine);
     void drawBlood();
-    void escort(int timer, objMainChar& heroine);
+
+    // At the diner (GorlathDiner.cpp).
+    void walkingToTheTable();
+    void leaningIn();
+    void leavingTheTable();
     void sitAtTable(objMainChar& heroine);
     void drawOverTheFurniture(objMainChar& heroine, bool over);
+
+    // In town (GorlathTown.cpp).
+    void waitInTown(const objMainChar& heroine);
+
+    Staging<objGorlath> staging_{*this, clock};
 };
 
 /// The first glimpse of him: a silhouette that lopes out of the desert's first room.
