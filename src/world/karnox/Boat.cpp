@@ -39,8 +39,10 @@ void objBoatIntro::interact() {
     setTimer(fadeOut, 90);
 }
 
-void objBoatIntro::onTimer(int /*timer*/) {
-    world().make<objRoomOutro>(viewCentre());
+void objBoatIntro::onTimer(int timer) {
+    switch (named<Timer>(timer)) {
+        case fadeOut: world().make<objRoomOutro>(viewCentre()); break;
+    }
 }
 
 void objBoatIntro::step() {
@@ -103,7 +105,21 @@ void objBoat::create() {
     restY_ = y;
     setTimer(leftSpike, chance().whole(15, 30));
     setTimer(laneSpike, 60);
-    setTimer(clearLane, 800);
+    staging_.start(&objBoat::ridingDown);
+}
+
+// The rocks come at random until the lane clears; unless she has wrecked the boat, it drops out of the shaft.
+void objBoat::ridingDown() {
+    if (staging_.at(800)) setTimer(laneSpike, 0);
+    if (staging_.at(880)) {
+        if (ride_ == Ride::broken) return staging_.stop();
+        ride_ = Ride::over;
+        gravity = 0;
+    }
+    if (staging_.at(1020)) {
+        world().make<objRoomOutro>(viewCentre());
+        staging_.stop();
+    }
 }
 
 void objBoat::onTimer(int timer) {
@@ -115,17 +131,7 @@ void objBoat::onTimer(int timer) {
             setTimer(laneSpike, chance().whole(45, 90));
             break;
         case recover: canHurt = true; break;
-        case clearLane:
-            setTimer(laneSpike, 0);
-            setTimer(dropAway, 80);
-            break;
-        case dropAway:
-            if (ride_ == Ride::broken) break;
-            ride_ = Ride::over;
-            gravity = 0;
-            setTimer(fadeOut, 140);
-            break;
-        case fadeOut: world().make<objRoomOutro>(viewCentre());
+        case clock: staging_.play(); break;
     }
 }
 
@@ -208,10 +214,14 @@ void objBoatFall::create() {
     setTimer(crash, 50);
 }
 
-void objBoatFall::onTimer(int /*timer*/) {
-    smash(2);
-    world().make<objCorvieFallAfterBoat>(position());
-    destroy();
+void objBoatFall::onTimer(int timer) {
+    switch (named<Timer>(timer)) {
+        case crash:
+            smash(2);
+            world().make<objCorvieFallAfterBoat>(position());
+            destroy();
+            break;
+    }
 }
 
 void objBoatFall::step() {
@@ -259,10 +269,14 @@ void objCorvieFallAfterBoat::create() {
 }
 
 void objCorvieFallAfterBoat::onTimer(int timer) {
-    if (timer == thrown) return fling({5, -7}, 220);
-    putHeroineBack(Facing::down);
-    if (objMainChar* heroine = player()) heroine->freeIn(4);
-    destroy();
+    switch (named<Timer>(timer)) {
+        case thrown: fling({5, -7}, 220); break;
+        case getUp:
+            putHeroineBack(Facing::down);
+            if (objMainChar* heroine = player()) heroine->freeIn(4);
+            destroy();
+            break;
+    }
 }
 
 } // namespace corvie

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Timetable.h"
 #include "state/InteractTrigger.h"
 #include "world/common/HeroineDouble.h"
 
@@ -57,9 +58,7 @@ private:
         rightSpike = 1,
         laneSpike = 2,
         recover = 3,
-        clearLane = 4,
-        dropAway = 5,
-        fadeOut = 6,
+        clock = 4,
     };
     enum class Ride { riding, broken, over };
 
@@ -74,7 +73,9 @@ private:
     void steer();
     void takeHit();
     void breakUp();
+    void ridingDown();
 
+    Staging<objBoat> staging_{*this, clock};
     Ride ride_ = Ride::riding;
     double restY_ = 0;
     int sinceHit_ = 0;
@@ -119,7 +120,7 @@ class objCorvieFallDown final : public Instance {
 
 /// The heroine thrown clear by the crash.
 class objCorvieFallAfterBoat final : public FlungDouble {
-    enum Timer { thrown = 0 };
+    enum Timer { thrown = 0, getUp = FlungDouble::getUp };
 
     void create() override;
     void onTimer(int timer) override;
