@@ -47,7 +47,7 @@ void letHerGo(Director& d) {
         him.y -= 30;
         him.vspeed = -4;
         him.defaultt = true;
-        him.setTimer(objBorval::standBack, 20);
+        him.standBack();
     });
     d.player().alpha = 1;
     d.player().y += 30;

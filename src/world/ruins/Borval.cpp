@@ -75,11 +75,7 @@ void objBorval::onTimer(int timer) {
         case speak: openDirector(); break;
         case listenAgain: canDo = true; break;
         case strike: strikeHer(); break;
-        case standBack:
-            stop();
-            talk = parting;
-            setTimer(speak, 60);
-            break;
+        case clock: staging_.play(); break;
         case goHome: startForHome(); break;
     }
 }

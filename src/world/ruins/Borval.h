@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Timetable.h"
 #include "world/common/SceneActor.h"
 
 namespace corvie {
@@ -8,7 +9,7 @@ namespace corvie {
 /// story has reached, speaks when she crosses his line there, and fades out when his walk meets an exit.
 class objBorval final : public WalkingActor {
 public:
-    enum Timer { fade, waitForHer, turnEast, speak, listenAgain, strike, standBack, goHome };
+    enum Timer { fade, waitForHer, turnEast, speak, listenAgain, strike, clock, goHome };
     /// His `talk` in the last room of the basement.
     enum Talk {
         defied = -12,
@@ -24,6 +25,9 @@ public:
     bool passion = false;
 
     objBorval() : WalkingActor("sprBorval") {}
+
+    /// Follows the page on which he lets go of her.
+    void standBack() { staging_.start(&objBorval::standingBack); }
 
 private:
     void create() override;
@@ -44,8 +48,10 @@ private:
     void startForHome();
     void leaveForGood();
     void rage();
+    void standingBack();
 
-    int passtimer_ = 0;
+    Staging<objBorval> staging_{*this, clock};
+    Timetable rage_; ///< from the page that sets `passion`, one frame a step
 };
 
 } // namespace corvie

@@ -61,20 +61,29 @@ void objBorval::leaveForGood() {
 }
 
 void objBorval::rage() {
-    frame = rageFrame(++passtimer_);
-    switch (passtimer_) {
-        case jarBursts:
-            audio().play("sndMonsterHurt");
-            for (int shard = 0; shard < 6; ++shard) world().make<objSoulJarShard>(position() + Point{35, -5});
-            break;
-        case soulFloats: audio().play("sndTransist"); break;
-        case wrenching: audio().loop("sndClick"); break;
-        case whiteOut:
-            audio().stop("sndClick");
-            world().make<objNormalScreenShakeNeverend>(position());
-            world().make<objBorvalWhiteGeno>(position());
-            break;
-        default: break;
+    rage_.advance();
+    frame = rageFrame(rage_.now());
+    if (rage_.at(jarBursts)) {
+        audio().play("sndMonsterHurt");
+        for (int shard = 0; shard < 6; ++shard) world().make<objSoulJarShard>(position() + Point{35, -5});
+    }
+    if (rage_.at(soulFloats)) audio().play("sndTransist");
+    if (rage_.at(wrenching)) audio().loop("sndClick");
+    if (rage_.at(whiteOut)) {
+        audio().stop("sndClick");
+        world().make<objNormalScreenShakeNeverend>(position());
+        world().make<objBorvalWhiteGeno>(position());
+    }
+}
+
+void objBorval::standingBack() {
+    if (staging_.at(20)) {
+        stop();
+        talk = parting;
+    }
+    if (staging_.at(80)) {
+        openDirector();
+        staging_.stop();
     }
 }
 
