@@ -55,27 +55,34 @@ void objSoulJarShard::create() {
     hspeed = chance().real(-5.0, 5.0);
     vspeed = -chance().real(1.0, 5.0);
     gravity = 0.25;
-    setTimer(0, 60);
+    setTimer(fade, 60);
 }
 
 void objSoulJarShard::onTimer(int timer) {
-    alpha -= 0.1;
-    if (below(alpha, 0)) return destroy();
-    setTimer(timer, 1);
+    switch (named<Timer>(timer)) {
+        case fade:
+            alpha -= 0.1;
+            if (below(alpha, 0)) return destroy();
+            setTimer(fade, 1);
+            break;
+    }
 }
 
 void objBorvalWhiteGeno::onTimer(int timer) {
     switch (named<Timer>(timer)) {
-        case lastShake:
-            world().deactivateAll<objNormalScreenShakeNeverend>();
-            world().make<objNormalScreenShake>(position());
-            setTimer(fight, 20);
-            break;
-        case fight:
-            startKingsBattle(world());
-            setTimer(vanish, 20);
-            break;
-        case vanish: destroy();
+        case clock: staging_.play(); break;
+    }
+}
+
+void objBorvalWhiteGeno::whitening() {
+    if (staging_.at(200)) {
+        world().deactivateAll<objNormalScreenShakeNeverend>();
+        world().make<objNormalScreenShake>(position());
+    }
+    if (staging_.at(220)) startKingsBattle(world());
+    if (staging_.at(240)) {
+        staging_.stop();
+        destroy();
     }
 }
 
@@ -84,8 +91,7 @@ void objBorvalWhiteGeno::draw(Painter& painter) {
 }
 
 void objDarkAfterBorval::create() {
-    setTimer(lift, 90);
-    setTimer(speak, 200);
+    staging_.start(&objDarkAfterBorval::lifting);
     auto* heroine = world().first<objMainChar>();
     auto* king = world().first<objBorval>();
     if (!heroine || !king) return;
@@ -100,12 +106,18 @@ void objDarkAfterBorval::create() {
 }
 
 void objDarkAfterBorval::onTimer(int timer) {
-    if (timer == speak) {
-        world().make<Director>(position());
-        return destroy();
+    switch (named<Timer>(timer)) {
+        case clock: staging_.play(); break;
     }
-    alp_ = std::max(alp_ - 0.01, 0.0);
-    setTimer(lift, 1);
+}
+
+void objDarkAfterBorval::lifting() {
+    if (staging_.every(1, 90)) alp_ = std::max(alp_ - 0.01, 0.0);
+    if (staging_.at(200)) {
+        world().make<Director>(position());
+        staging_.stop();
+        destroy();
+    }
 }
 
 void objDarkAfterBorval::step() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/Instance.h"
+#include "runtime/Timetable.h"
 
 // What comes before and after the king's battle, in the last room of the basement.
 
@@ -18,32 +18,40 @@ class objChoosingDestiny final : public Instance {
 
 /// A piece of the jar that he crushes.
 class objSoulJarShard final : public Instance {
+    enum Timer { fade };
+
     void create() override;
     void onTimer(int timer) override;
 };
 
 /// The white that swallows the room at the height of his rage, and leads into the battle.
 class objBorvalWhiteGeno final : public Instance {
-    enum Timer { lastShake, fight, vanish };
+    enum Timer { clock };
 
-    void create() override { setTimer(lastShake, 200); }
+    void create() override { staging_.start(&objBorvalWhiteGeno::whitening); }
     void onTimer(int timer) override;
     void step() override { alp_ += 0.004; }
     void draw(Painter& painter) override;
 
+    void whitening();
+
     double alp_ = 0;
+    Staging<objBorvalWhiteGeno> staging_{*this, clock};
 };
 
 /// Made as his battle ends in mercy: the dark lifts on the king holding the heroine, and he begins to speak.
 class objDarkAfterBorval final : public Instance {
-    enum Timer { lift, speak };
+    enum Timer { clock };
 
     void create() override;
     void onTimer(int timer) override;
     void step() override;
     void draw(Painter& painter) override;
 
+    void lifting();
+
     double alp_ = 1;
+    Staging<objDarkAfterBorval> staging_{*this, clock};
 };
 
 } // namespace corvie
