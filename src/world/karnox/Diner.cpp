@@ -86,39 +86,45 @@ void objZoltScene::step() {
     audio().pause("musTheSmoker");
     audio().play("sndWallSmash");
     alp_ = 0.5;
-    setTimer(backAway, 60);
+    staging_.start(&objZoltScene::blockingTheDoor);
 }
 
 void objZoltScene::onTimer(int timer) {
-    objMainChar* heroine = player();
-    if (!heroine) return;
     switch (named<Timer>(timer)) {
-        case backAway:
-            heroine->march(Facing::down, -1);
-            heroine->frameSpeed = 0.1;
-            setTimer(stepIn, 60);
-            break;
-        case stepIn:
-            heroine->halt();
-            heroine->gameplayOnly = true;
-            vspeed = -1;
-            setTimer(halt, 40);
-            break;
-        case halt:
-            stop();
-            setTimer(speak, 30);
-            break;
-        case speak: openDirector(); break;
-        case liftShadow:
-            alp_ -= 0.01;
-            if (alp_ > 0) setTimer(liftShadow, 1);
-            break;
+        case clock: staging_.play(); break;
+    }
+}
+
+// From the moment that she reaches the doormat: she backs away from his shadow, and he steps in.
+void objZoltScene::blockingTheDoor() {
+    objMainChar* heroine = player();
+    if (!heroine) return staging_.stop();
+    if (staging_.at(60)) {
+        heroine->march(Facing::down, -1);
+        heroine->frameSpeed = 0.1;
+    }
+    if (staging_.at(120)) {
+        heroine->halt();
+        heroine->gameplayOnly = true;
+        vspeed = -1;
+    }
+    if (staging_.at(160)) stop();
+    if (staging_.at(190)) {
+        openDirector();
+        staging_.stop();
     }
 }
 
 void objZoltScene::leave() {
     vspeed = 2;
-    setTimer(liftShadow, 10);
+    staging_.start(&objZoltScene::leaving);
+}
+
+void objZoltScene::leaving() {
+    if (!player()) return staging_.stop();
+    if (!staging_.every(1, 10)) return;
+    alp_ -= 0.01;
+    if (alp_ <= 0) staging_.stop();
 }
 
 void objZoltScene::draw(Painter& painter) {

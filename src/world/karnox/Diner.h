@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "runtime/Timetable.h"
 #include "state/InteractTrigger.h"
 #include "world/common/SceneActor.h"
 
@@ -41,7 +42,11 @@ private:
     static constexpr int rows = 4;
 
     void create() override { setTimer(appear, 2); }
-    void onTimer(int /*timer*/) override { can = true; }
+    void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case appear: can = true; break;
+        }
+    }
     void step() override;
     void draw(Painter& painter) override;
 
@@ -64,14 +69,18 @@ public:
     void leave();
 
 private:
-    enum Timer { backAway = 0, stepIn = 1, halt = 2, speak = 3, liftShadow = 4 };
+    enum Timer { clock };
 
     void create() override;
     void onTimer(int timer) override;
     void step() override;
     void draw(Painter& painter) override;
 
+    void blockingTheDoor();
+    void leaving();
+
     double alp_ = 0; ///< of his shadow over the room
+    Staging<objZoltScene> staging_{*this, clock};
 };
 
 } // namespace corvie
