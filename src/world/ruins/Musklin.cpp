@@ -15,13 +15,34 @@ constexpr TalkPoint talkPoints[] = {{objMusklinBugged::unheard, 120}, {objMuskli
 
 void objMusklinBugged::fall() {
     vspeed = 8;
-    setTimer(land, 30);
+    staging_.start(&objMusklinBugged::droppingIn);
+}
+
+void objMusklinBugged::droppingIn() {
+    if (staging_.at(30)) hitTheRock();
+    if (staging_.at(35)) shake = false;
+    if (staging_.at(125)) {
+        frame = sitting;
+        talk = landed;
+        openDirector();
+        staging_.stop();
+    }
 }
 
 void objMusklinBugged::seeTheSwarm() {
     frame = screaming;
-    setTimer(bitten, 35);
+    staging_.start(&objMusklinBugged::beingEaten);
     for (const double aside : {-40, 0, 40}) world().make("objNewBugHive", {x + aside, y - 320});
+}
+
+// They bite until he is picked clean.
+void objMusklinBugged::beingEaten() {
+    if (!staging_.at(35)) return;
+    shake = true;
+    setTimer(bleed, 5);
+    talk = swarmed;
+    openDirector();
+    staging_.stop();
 }
 
 void objMusklinBugged::die() {
@@ -29,7 +50,7 @@ void objMusklinBugged::die() {
     frame = pickedClean;
     shake = false;
     setTimer(bleed, 0);
-    setTimer(crumble, 90);
+    staging_.start(&objMusklinBugged::dying);
     for (const char* sound : {"sndMonsterHurtEcho", "sndSoulBreak", "sndSoulHurt"}) audio().play(sound);
     world().make<objBloodPuddle>({x, y + 40});
 }
@@ -47,30 +68,21 @@ void objMusklinBugged::create() {
 }
 
 void objMusklinBugged::onTimer(int timer) {
-    switch (timer) {
-        case land: hitTheRock(); break;
-        case lieStill:
-            shake = false;
-            setTimer(sitUp, 90);
-            break;
-        case sitUp:
-            frame = sitting;
-            talk = landed;
-            openDirector();
-            break;
-        case bitten:
-            shake = true;
-            setTimer(bleed, 5);
-            talk = swarmed;
-            openDirector();
-            break;
+    switch (named<Timer>(timer)) {
+        case clock: staging_.play(); break;
         case bleed:
             world().make<objBlood>(wound(5));
             audio().play("sndSoulHurt");
             setTimer(bleed, 5);
             break;
-        case crumble: turnToDust(); break;
-        case finish: endScene(); break;
+    }
+}
+
+void objMusklinBugged::dying() {
+    if (staging_.at(90)) turnToDust();
+    if (staging_.at(180)) {
+        staging_.stop();
+        endScene();
     }
 }
 
@@ -83,7 +95,6 @@ void objMusklinBugged::hitTheRock() {
     stop();
     frame = flat;
     shake = true;
-    setTimer(lieStill, 5);
     audio().pause(areaMusic);
     audio().play("sndWater");
     audio().play("sndWallSmash");
@@ -95,7 +106,6 @@ void objMusklinBugged::turnToDust() {
         world().make(layer, position());
     }
     audio().play("sndDust");
-    setTimer(finish, 90);
 }
 
 void objMusklinBugged::endScene() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Timetable.h"
 #include "state/InteractTrigger.h"
 #include "world/common/SceneActor.h"
 
@@ -19,15 +20,20 @@ public:
     Point wound(double nearestAbove) const;
 
 private:
-    enum Timer { land = 0, lieStill = 1, sitUp = 2, bitten = 3, bleed = 4, crumble = 5, finish = 6 };
+    enum Timer { clock, bleed };
 
     void create() override;
     void onTimer(int timer) override;
     void step() override;
 
+    void droppingIn();
+    void beingEaten();
+    void dying();
     void hitTheRock();
     void turnToDust();
     void endScene();
+
+    Staging<objMusklinBugged> staging_{*this, clock};
 };
 
 /// One colour of his remains, which turns to dust as it is made.
