@@ -94,15 +94,21 @@ void objCredits::create() {
 }
 
 void objCredits::onTimer(int timer) {
-    if (timer == showRoll) {
-        audio().play("sndTitleSound");
-        text = true;
-        setTimer(scroll, 90);
-        return;
+    switch (named<Timer>(timer)) {
+        case showRoll:
+            audio().play("sndTitleSound");
+            text = true;
+            setTimer(scroll, 90);
+            break;
+        case scroll:
+            yy += spd;
+            setTimer(scroll, 1);
+            break;
+        case fade:
+            alp += 0.01;
+            setTimer(fade, 1);
+            break;
     }
-    if (timer == scroll) yy += spd;
-    if (timer == fade) alp += 0.01;
-    setTimer(timer, 1);
 }
 
 void objCredits::step() {

@@ -55,8 +55,10 @@ void objIntroStory::create() {
 }
 
 void objIntroStory::onTimer(int timer) {
-    if (timer == endOfSkip) return finish();
-    phase_ = Phase::fading;
+    switch (named<Timer>(timer)) {
+        case endOfHold: phase_ = Phase::fading; break;
+        case endOfSkip: finish(); break;
+    }
 }
 
 void objIntroStory::step() {

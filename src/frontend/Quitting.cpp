@@ -21,9 +21,13 @@ void objQuitting::create() {
     setTimer(nextFrame, indicatorDelay);
 }
 
-void objQuitting::onTimer(int /*timer*/) {
-    setTimer(nextFrame, indicatorDelay);
-    img = (img + 1) % indicatorFrames;
+void objQuitting::onTimer(int timer) {
+    switch (named<Timer>(timer)) {
+        case nextFrame:
+            setTimer(nextFrame, indicatorDelay);
+            img = (img + 1) % indicatorFrames;
+            break;
+    }
 }
 
 void objQuitting::onKeys() {

@@ -31,7 +31,7 @@ public:
     /// It takes choices again that many frames from now; with 0, not until this is called again.
     void guard(int frames) {
         can = false;
-        setTimer(0, frames);
+        setTimer(unguard, frames);
     }
 
 protected:
@@ -47,7 +47,13 @@ protected:
     bool can = false;
 
 private:
-    void onTimer(int /*timer*/) final { can = true; }
+    enum Timer { unguard };
+
+    void onTimer(int timer) final {
+        switch (named<Timer>(timer)) {
+            case unguard: can = true; break;
+        }
+    }
 };
 
 /// Shows a word that swells and trembles, over two choices.

@@ -16,8 +16,10 @@ constexpr int repeatDelay = 12;
 
 } // namespace
 
-void objSettings::onTimer(int /*timer*/) {
-    world().host().toggleFullscreen();
+void objSettings::onTimer(int timer) {
+    switch (named<Timer>(timer)) {
+        case switchScreen: world().host().toggleFullscreen(); break;
+    }
 }
 
 void objSettings::step() {
@@ -33,7 +35,7 @@ void objSettings::stepRow() {
     if (pos == music) adjustVolume(global.mus, global.musShow, holdMus);
     if (pos == sound) adjustVolume(global.snd, global.sndShow, holdSnd);
     if (pos == flavour) toggle(global.flavor);
-    if (pos == fullscreen && switchPressed()) setTimer(0, 1);
+    if (pos == fullscreen && switchPressed()) setTimer(switchScreen, 1);
     if (pos == vines) toggle(global.clothes);
     if (pos == leave && keys().pressed(Key::Z)) {
         for (objTip* menu : world().all<objTip>()) menu->guard(2);

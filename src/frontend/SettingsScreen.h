@@ -7,6 +7,7 @@ namespace corvie {
 /// The settings, over the main menu. They are stored in every step, so quitting from here loses nothing.
 class objSettings final : public Instance {
     enum Row { music, sound, flavour, fullscreen, vines, leave, rowCount };
+    enum Timer { switchScreen };
 
     void onTimer(int timer) override;
     void step() override;

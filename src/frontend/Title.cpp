@@ -46,16 +46,20 @@ void objTitle::draw(Painter& painter) {
 
 void objTitle2::strike() {
     audio().play("sndTitleSound");
-    setTimer(img, 120);
+    setTimer(nextCard, 120);
 }
 
-void objTitle2::onTimer(int /*timer*/) {
-    if (img == nothing) {
-        world().make<objRoomIntro>(viewCentre());
-        world().goToNextRoom();
-    } else {
-        ++img;
-        strike();
+void objTitle2::onTimer(int timer) {
+    switch (named<Timer>(timer)) {
+        case nextCard:
+            if (img == nothing) {
+                world().make<objRoomIntro>(viewCentre());
+                world().goToNextRoom();
+            } else {
+                ++img;
+                strike();
+            }
+            break;
     }
 }
 

@@ -9,7 +9,12 @@ class objTitle final : public Instance {
     enum Timer { showPrompt = 0, takeKeys = 1 };
 
     void create() override;
-    void onTimer(int timer) override { (timer == showPrompt ? draws : canNext) = true; }
+    void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case showPrompt: draws = true; break;
+            case takeKeys: canNext = true; break;
+        }
+    }
     void step() override;
     void draw(Painter& painter) override;
 
@@ -21,6 +26,7 @@ class objTitle final : public Instance {
 /// The card between the two areas: the logo, the byline, darkness.
 class objTitle2 final : public Instance {
     enum Card { logo, byline, nothing };
+    enum Timer { nextCard };
 
     void create() override { strike(); }
     void onTimer(int timer) override;

@@ -14,11 +14,17 @@ public:
     explicit OneShot(std::function<void(World&)> job) : job_(std::move(job)) {}
 
 private:
+    enum Timer { vanish };
+
     void create() override {
-        setTimer(0, 1);
+        setTimer(vanish, 1);
         job_(world());
     }
-    void onTimer(int /*timer*/) override { destroy(); }
+    void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case vanish: destroy(); break;
+        }
+    }
 
     std::function<void(World&)> job_;
 };

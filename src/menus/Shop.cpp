@@ -95,11 +95,16 @@ void objShop::create() {
 }
 
 void objShop::onTimer(int timer) {
-    if (timer != payment) return;
-    const Ware& ware = wares[bought_];
-    global.g -= ware.item().price;
-    appendItem(global.item, ware.itemName);
-    if (ware.onlyOne) global.carrotSold = true;
+    switch (named<Timer>(timer)) {
+        case guard: break; // it only has to run out
+        case payment: {
+            const Ware& ware = wares[bought_];
+            global.g -= ware.item().price;
+            appendItem(global.item, ware.itemName);
+            if (ware.onlyOne) global.carrotSold = true;
+            break;
+        }
+    }
 }
 
 void objShop::step() {

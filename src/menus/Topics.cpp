@@ -40,7 +40,7 @@ void objShowNewTopic::create() {
     // The first topic comes with the menu entry itself.
     if (!world().inRoom("rmRRHLast")) ++global.zibSpeakMax;
     global.shouldCheck = true;
-    setTimer(0, 90);
+    setTimer(leave, 90);
 }
 
 void objShowNewTopic::step() {

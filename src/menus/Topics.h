@@ -7,9 +7,14 @@ namespace corvie {
 /// Making one unlocks Zib's next topic; it then slides a notice into the corner of the view, and out again.
 class objShowNewTopic final : public Instance {
     static constexpr double hiddenOffset = 60;
+    enum Timer { leave };
 
     void create() override;
-    void onTimer(int /*timer*/) override { leaving_ = true; }
+    void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case leave: leaving_ = true; break;
+        }
+    }
     void step() override;
     void draw(Painter& painter) override;
 

@@ -16,18 +16,23 @@ void objCorvieCarried::step() {
 }
 
 void objCorvieCarried::onTimer(int timer) {
-    auto* king = world().first<objBorval>();
-    if (timer == thrown && king) {
-        audio().play("sndThrow");
-        fling({7, -7}, king->y + 5);
-        king->defaultt = true;
-    } else if (timer == getUp) {
-        putHeroineBack(Facing::left);
-        global.event = StoryEvent::thrownOverSpikes;
-        setTimer(kingApologises, 30);
-    } else if (timer == kingApologises) {
-        openDirector();
-        destroy();
+    switch (named<Timer>(timer)) {
+        case thrown:
+            if (auto* king = world().first<objBorval>()) {
+                audio().play("sndThrow");
+                fling({7, -7}, king->y + 5);
+                king->defaultt = true;
+            }
+            break;
+        case getUp:
+            putHeroineBack(Facing::left);
+            global.event = StoryEvent::thrownOverSpikes;
+            setTimer(kingApologises, 30);
+            break;
+        case kingApologises:
+            openDirector();
+            destroy();
+            break;
     }
 }
 

@@ -6,7 +6,7 @@ namespace corvie {
 
 /// The heroine on the king's hands, and then on her way over the spikes.
 class objCorvieCarried final : public FlungDouble {
-    enum Timer { thrown = 0, kingApologises = 2 };
+    enum Timer { thrown = 0, getUp = FlungDouble::getUp, kingApologises = 2 };
 
     void create() override;
     void onTimer(int timer) override;

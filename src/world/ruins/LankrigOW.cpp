@@ -41,7 +41,7 @@ void objLankrigOW::create() {
 }
 
 void objLankrigOW::onTimer(int timer) {
-    switch (timer) {
+    switch (named<Timer>(timer)) {
         case lightsOut:
             dark_ = true;
             audio().play("sndClick");

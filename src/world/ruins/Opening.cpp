@@ -33,14 +33,14 @@ void objCorvieWakeUp::create() {
 }
 
 void objCorvieWakeUp::onTimer(int timer) {
-    if (timer == lieStill) {
-        shake = false;
-    } else if (beat_ < std::size(waking)) {
-        playBeat();
-    } else {
-        world().make<objMainChar>(position());
-        global.event = StoryEvent::awake;
-        destroy();
+    switch (named<Timer>(timer)) {
+        case nextBeat:
+            if (beat_ < std::size(waking)) return playBeat();
+            world().make<objMainChar>(position());
+            global.event = StoryEvent::awake;
+            destroy();
+            break;
+        case lieStill: shake = false; break;
     }
 }
 

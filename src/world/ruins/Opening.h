@@ -32,7 +32,11 @@ class objZibHiding final : public SceneActor {
     enum Timer { hidden };
 
     void create() override;
-    void onTimer(int /*timer*/) override { stop(); }
+    void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case hidden: stop(); break;
+        }
+    }
     void step() override;
 };
 
