@@ -31,13 +31,17 @@ void objBattleGround::snapOpen() {
 }
 
 void objBattleGround::onTimer(int timer) {
-    if (timer == halt) return setTimer(resize, 0);
-    if (!above(std::abs(goal_ - x1), change)) {
-        x1 = goal_;
-        return;
+    switch (named<Timer>(timer)) {
+        case resize:
+            if (!above(std::abs(goal_ - x1), change)) {
+                x1 = goal_;
+                break;
+            }
+            x1 += std::copysign(change, goal_ - x1);
+            resizeTo(goal_);
+            break;
+        case halt: setTimer(resize, 0); break;
     }
-    x1 += std::copysign(change, goal_ - x1);
-    resizeTo(goal_);
 }
 
 void objBattleGround::draw(Painter& painter) {

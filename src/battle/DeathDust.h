@@ -15,11 +15,17 @@ enum class DustFrom {
 
 /// The unseen line that sweeps down over a picture's dust and sets it drifting.
 class objLineDeath final : public Instance {
+    enum Timer { end };
+
     void create() override {
         vspeed = 6;
-        setTimer(0, 120);
+        setTimer(end, 120);
     }
-    void onTimer(int /*timer*/) override { destroy(); }
+    void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case end: destroy(); break;
+        }
+    }
 };
 
 /// The dust of one picture: a piece for each 2×2 cell. Each piece that its line passes drifts up and fades. It works

@@ -44,9 +44,13 @@ void objZoltTeleportEffect::create() {
     setTimer(lightsOn, 7);
 }
 
-void objZoltTeleportEffect::onTimer(int /*timer*/) {
-    audio().play("sndClick");
-    destroy();
+void objZoltTeleportEffect::onTimer(int timer) {
+    switch (named<Timer>(timer)) {
+        case lightsOn:
+            audio().play("sndClick");
+            destroy();
+            break;
+    }
 }
 
 } // namespace corvie

@@ -52,7 +52,11 @@ private:
     static constexpr int duration = 30;
 
     void create() override { setTimer(end, duration); }
-    void onTimer(int /*timer*/) override { destroy(); }
+    void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case end: destroy(); break;
+        }
+    }
 };
 
 } // namespace corvie

@@ -31,8 +31,10 @@ void objTarget::create() {
     setTimer(sendLine, 15);
 }
 
-void objTarget::onTimer(int /*timer*/) {
-    world().make<objLineDo>({x + chance().pick({-330, 330}), y});
+void objTarget::onTimer(int timer) {
+    switch (named<Timer>(timer)) {
+        case sendLine: world().make<objLineDo>({x + chance().pick({-330, 330}), y}); break;
+    }
 }
 
 void objTarget::step() {
@@ -95,8 +97,12 @@ void objSlash::create() {
     fight().enemy().onSlash();
 }
 
-void objSlash::onTimer(int /*timer*/) {
-    if (global.route == Route::genocide && global.area > 1) world().make<objZibBite>({x, y - 15});
+void objSlash::onTimer(int timer) {
+    switch (named<Timer>(timer)) {
+        case bite:
+            if (global.route == Route::genocide && global.area > 1) world().make<objZibBite>({x, y - 15});
+            break;
+    }
 }
 
 bool objSlash::perfect() const {
@@ -219,11 +225,15 @@ void objDamage::create() {
     global.dmgshow = damage;
 }
 
-void objDamage::onTimer(int /*timer*/) {
-    world().deactivateAll<objLineDo>();
-    if (auto* target = world().first<objTarget>()) target->close();
-    destroy();
-    fight().finishAttack();
+void objDamage::onTimer(int timer) {
+    switch (named<Timer>(timer)) {
+        case decide:
+            world().deactivateAll<objLineDo>();
+            if (auto* target = world().first<objTarget>()) target->close();
+            destroy();
+            fight().finishAttack();
+            break;
+    }
 }
 
 void objDamage::step() {

@@ -78,10 +78,13 @@ void objSoul::glideToRing() {
 }
 
 void objSoul::onTimer(int timer) {
-    if (timer == recover) canHurt = true;
-    if (timer == reachRing) {
-        mode = SoulMode::ring;
-        moveTo(boxCentre() + ringStart);
+    switch (named<Timer>(timer)) {
+        case grazeAgain: break; // it only has to run out
+        case recover: canHurt = true; break;
+        case reachRing:
+            mode = SoulMode::ring;
+            moveTo(boxCentre() + ringStart);
+            break;
     }
 }
 

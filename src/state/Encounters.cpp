@@ -68,20 +68,28 @@ void objToFight::create() {
 }
 
 void objToFight::onTimer(int timer) {
-    alpha = timer == hideSoul ? 0 : 1;
-    audio().play(timer == glide ? "sndSoulMove" : "sndClick");
-    if (timer == showSoul) {
-        blackedOut_ = true;
-        pauseAreaMusic(audio());
-        setTimer(hideSoul, blinkFrames);
-    } else if (timer == hideSoul) {
-        frame = 1; // only the first flash is white
-        setTimer(showSoul, blinkFrames);
-    } else {
-        setTimer(showSoul, 0);
-        setTimer(hideSoul, 0);
-        movingTo_ = true;
-        setDangerLook(world(), false);
+    switch (named<Timer>(timer)) {
+        case showSoul:
+            alpha = 1;
+            audio().play("sndClick");
+            blackedOut_ = true;
+            pauseAreaMusic(audio());
+            setTimer(hideSoul, blinkFrames);
+            break;
+        case hideSoul:
+            alpha = 0;
+            audio().play("sndClick");
+            frame = 1; // only the first flash is white
+            setTimer(showSoul, blinkFrames);
+            break;
+        case glide:
+            alpha = 1;
+            audio().play("sndSoulMove");
+            setTimer(showSoul, 0);
+            setTimer(hideSoul, 0);
+            movingTo_ = true;
+            setDangerLook(world(), false);
+            break;
     }
 }
 
@@ -112,10 +120,14 @@ void objToFightQuaxlen::create() {
 
 void objToFightQuaxlen::onTimer(int timer) {
     visible = true;
-    movingTo_ = timer == glide;
-    if (timer != showSoul) return;
-    pauseAreaMusic(audio());
-    audio().play("sndSoulMoveQuaxlen");
+    switch (named<Timer>(timer)) {
+        case showSoul:
+            movingTo_ = false;
+            pauseAreaMusic(audio());
+            audio().play("sndSoulMoveQuaxlen");
+            break;
+        case glide: movingTo_ = true; break;
+    }
 }
 
 void objToFightQuaxlen::step() {

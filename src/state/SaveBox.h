@@ -13,8 +13,14 @@ class objSaveMessage final : public Instance {
     enum Option { left, right };
     enum class Result { none, saved, failed };
 
-    void create() override { setTimer(0, 1); }
-    void onTimer(int /*timer*/) override { can_ = true; }
+    enum Timer { unguard };
+
+    void create() override { setTimer(unguard, 1); }
+    void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case unguard: can_ = true; break;
+        }
+    }
     void step() override;
     void draw(Painter& painter) override;
 

@@ -133,10 +133,16 @@ void objLoad::create() {
     }
     applyLevel();
     if (global.hp <= 0) global.hp = global.hpMax;
-    setTimer(0, 1);
+    setTimer(settle, 1);
 }
 
-void objLoad::onTimer(int /*timer*/) {
+void objLoad::onTimer(int timer) {
+    switch (named<Timer>(timer)) {
+        case settle: settleHer(); break;
+    }
+}
+
+void objLoad::settleHer() {
     destroy();
     auto* player = world().first<objMainChar>();
     if (!player) return;

@@ -30,8 +30,11 @@ std::optional<int> readSaveFile(World& world, SaveKeys keys);
 /// Making one puts the saved game back and enters its room. Without one, it starts a new game under the same name.
 /// It stays for a frame, to see that a damaged file has not put her in a wall.
 class objLoad final : public Instance {
+    enum Timer { settle }; ///< the loaded room has been drawn once
+
     void create() override;
-    void onTimer(int /*timer*/) override;
+    void onTimer(int timer) override;
+    void settleHer();
 };
 
 } // namespace corvie

@@ -7,7 +7,7 @@ namespace corvie {
 void ScreenShake::create() {
     world().view().secondShown = true;
     world().view().secondOrigin = view();
-    setTimer(0, frames_);
+    setTimer(end, frames_);
 }
 
 void ScreenShake::step() {

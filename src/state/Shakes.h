@@ -13,7 +13,13 @@ protected:
 
 private:
     void create() override;
-    void onTimer(int /*timer*/) override { destroy(); }
+    enum Timer { end };
+
+    void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case end: destroy(); break;
+        }
+    }
     void step() override;
     void onDestroy() override;
 

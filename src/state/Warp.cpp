@@ -11,14 +11,17 @@ constexpr Point westEntrance{80, 240};
 } // namespace
 
 void objWarp::onTimer(int timer) {
-    if (timer == leave) {
-        // With the boat gone, the back way is her only road down again.
-        if (global.event > StoryEvent::hotDogStand) global.karnoxLever = true;
-        world().goToRoom("rmDGorlStation");
-        setTimer(arrive, 1);
-    } else {
-        if (auto* player = world().first<objMainChar>()) keepWithinWalk(*player, westEntrance);
-        destroy();
+    switch (named<Timer>(timer)) {
+        case leave:
+            // With the boat gone, the back way is her only road down again.
+            if (global.event > StoryEvent::hotDogStand) global.karnoxLever = true;
+            world().goToRoom("rmDGorlStation");
+            setTimer(arrive, 1);
+            break;
+        case arrive:
+            if (auto* player = world().first<objMainChar>()) keepWithinWalk(*player, westEntrance);
+            destroy();
+            break;
     }
 }
 
