@@ -56,16 +56,22 @@ void objBOOOOM::step() {
 
 void objMossikQuaxlenreveal::create() {
     depth = -y;
-    setTimer(0, 34);
+    setTimer(nextBeat, 34);
 }
 
-void objMossikQuaxlenreveal::onTimer(int /*timer*/) {
+void objMossikQuaxlenreveal::onTimer(int timer) {
+    switch (named<Timer>(timer)) {
+        case nextBeat: playBeat(); break;
+    }
+}
+
+void objMossikQuaxlenreveal::playBeat() {
     const int beat = quaxlen_counter++;
     if (beat > std::ssize(poses)) return finish();
     if (beat == std::ssize(poses)) return runOff();
     frame = poses[beat].frame;
     xscale = poses[beat].xscale;
-    setTimer(0, poses[beat].frames);
+    setTimer(nextBeat, poses[beat].frames);
 }
 
 void objMossikQuaxlenreveal::runOff() {
@@ -74,7 +80,7 @@ void objMossikQuaxlenreveal::runOff() {
     frame = 0;
     frameSpeed = 0.8;
     hspeed = 30;
-    setTimer(0, 19);
+    setTimer(nextBeat, 19);
 }
 
 void objMossikQuaxlenreveal::finish() {

@@ -24,9 +24,12 @@ class objBOOOOM final : public Instance {
 
 /// Who was inside: he takes a bow or three and runs for it.
 class objMossikQuaxlenreveal final : public Instance {
+    enum Timer { nextBeat };
+
     void create() override;
     void onTimer(int timer) override;
 
+    void playBeat();
     void runOff();
     void finish();
 

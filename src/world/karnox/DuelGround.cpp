@@ -26,11 +26,15 @@ void objZoltBattleTrigger::step() {
     y = heroine->y - 10;
 }
 
-void objZoltBattleTrigger::onTimer(int /*timer*/) {
-    if (global.genocide() && global.area2monsters != 0) global.route = Route::neutral;
-    openDirector();
-    global.enemyIndex = duelEnemyIndex;
-    global.area = 2;
+void objZoltBattleTrigger::onTimer(int timer) {
+    switch (named<Timer>(timer)) {
+        case speak:
+            if (global.genocide() && global.area2monsters != 0) global.route = Route::neutral;
+            openDirector();
+            global.enemyIndex = duelEnemyIndex;
+            global.area = 2;
+            break;
+    }
 }
 
 void objZoltBattleTrigger::draw(Painter& painter) {
@@ -48,7 +52,7 @@ void objZoltBattleTrigger::draw(Painter& painter) {
 void objCameraZolt::create() {
     hspeed = 6;
     world().follow(*this);
-    setTimer(0, 30);
+    setTimer(halt, 30);
 }
 
 } // namespace corvie

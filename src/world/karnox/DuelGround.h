@@ -25,8 +25,14 @@ private:
 
 /// Takes the view from the heroine and carries it a little way east, to have both duellists in it.
 class objCameraZolt final : public Instance {
+    enum Timer { halt };
+
     void create() override;
-    void onTimer(int /*timer*/) override { stop(); }
+    void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case halt: stop(); break;
+        }
+    }
 };
 
 } // namespace corvie

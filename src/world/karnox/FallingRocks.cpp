@@ -29,9 +29,13 @@ void objPierceRockFallShadow::rest() {
     setTimer(drop, chance().whole(20, 50));
 }
 
-void objPierceRockFallShadow::onTimer(int /*timer*/) {
-    rock_ = world().make<objPierceRockFall>({x, y - 200});
-    rock_->depth = -y;
+void objPierceRockFallShadow::onTimer(int timer) {
+    switch (named<Timer>(timer)) {
+        case drop:
+            rock_ = world().make<objPierceRockFall>({x, y - 200});
+            rock_->depth = -y;
+            break;
+    }
 }
 
 void objPierceRockFallShadow::step() {

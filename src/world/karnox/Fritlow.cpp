@@ -16,12 +16,15 @@ void objFritlowOW::noticeHer() {
 }
 
 void objFritlowOW::onTimer(int timer) {
-    if (timer == jump) {
-        img_ = shouting;
-        setTimer(shout, 5);
-    } else {
-        global.fritState = outraged;
-        openDirector();
+    switch (named<Timer>(timer)) {
+        case jump:
+            img_ = shouting;
+            setTimer(shout, 5);
+            break;
+        case shout:
+            global.fritState = outraged;
+            openDirector();
+            break;
     }
 }
 

@@ -15,12 +15,15 @@ constexpr double columnLength = 18;
 } // namespace
 
 void objGeyser::onTimer(int timer) {
-    if (timer == erupt) {
-        flow_ = Flow::rising;
-        setTimer(subside, 120);
-    } else {
-        flow_ = Flow::collapsing;
-        setTimer(erupt, 90);
+    switch (named<Timer>(timer)) {
+        case erupt:
+            flow_ = Flow::rising;
+            setTimer(subside, 120);
+            break;
+        case subside:
+            flow_ = Flow::collapsing;
+            setTimer(erupt, 90);
+            break;
     }
 }
 

@@ -7,9 +7,13 @@
 
 namespace corvie {
 
-void objDogstand::onTimer(int /*timer*/) {
-    global.event = StoryEvent::guardFought;
-    if (global.houndelAlive) openDirector();
+void objDogstand::onTimer(int timer) {
+    switch (named<Timer>(timer)) {
+        case afterBattle:
+            global.event = StoryEvent::guardFought;
+            if (global.houndelAlive) openDirector();
+            break;
+    }
 }
 
 void objDogstand::step() {

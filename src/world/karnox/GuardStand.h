@@ -8,7 +8,7 @@ namespace corvie {
 class objDogstand final : public InteractTrigger {
 public:
     /// Set by the end of any battle in this room.
-    static constexpr int afterBattle = 0;
+    enum Timer { afterBattle = 0 };
 
     void takeFright() { face_ = frightened; }
     void tremble() { trembling_ = true; }

@@ -29,7 +29,7 @@ void objCorvieBeingKicked::create() {
     if (objMainChar* heroine = player()) heroine->alpha = 0;
     global.armor_event = "None";
     audio().play("sndClick");
-    setTimer(kick, 30);
+    staging_.start(&objCorvieBeingKicked::beingKicked);
 }
 
 void objCorvieBeingKicked::step() {
@@ -39,8 +39,18 @@ void objCorvieBeingKicked::step() {
 }
 
 void objCorvieBeingKicked::onTimer(int timer) {
-    if (timer == kick) takeTheBoot();
-    if (timer == land) getUp();
+    switch (named<Timer>(timer)) {
+        case clock: staging_.play(); break;
+    }
+}
+
+// He carries her to his boot, and punts her behind the cactus.
+void objCorvieBeingKicked::beingKicked() {
+    if (staging_.at(30)) takeTheBoot();
+    if (staging_.at(90)) {
+        staging_.stop();
+        getUp();
+    }
 }
 
 void objCorvieBeingKicked::takeTheBoot() {
@@ -51,7 +61,6 @@ void objCorvieBeingKicked::takeTheBoot() {
     global.armor_event = "Kicked";
     if (const auto* cactus = world().first<objISCactus>()) target_ = cactus->position() - Point{0, 20};
     for (objGorlath* gorlath : world().all<objGorlath>()) gorlath->pose("sprGorlathKick");
-    setTimer(land, 60);
 }
 
 void objCorvieBeingKicked::getUp() {

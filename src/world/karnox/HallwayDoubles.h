@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/InteractTrigger.h"
+#include "runtime/Timetable.h"
 #include "world/common/HeroineDouble.h"
 
 namespace corvie {
@@ -14,16 +15,18 @@ class objCorvieFallAfterHug final : public HeroineDouble {
 
 /// Gorlath's way of hiding her: he picks her up and punts her behind the cactus. Then Zolt arrives.
 class objCorvieBeingKicked final : public HeroineDouble {
-    enum Timer { kick = 0, land = 1 };
+    enum Timer { clock };
 
     void create() override;
     void onTimer(int timer) override;
     void step() override;
     void draw(Painter& painter) override;
 
+    void beingKicked();
     void takeTheBoot();
     void getUp();
 
+    Staging<objCorvieBeingKicked> staging_{*this, clock};
     Point target_;
     std::string facingPose_; ///< of her armour until the kick
 };

@@ -65,12 +65,16 @@ void objSandmanOW::crumble() {
 
 void objBlackFlash::create() {
     audio().play("sndClick");
-    setTimer(0, 6);
+    setTimer(lift, 6);
 }
 
-void objBlackFlash::onTimer(int /*timer*/) {
-    audio().play("sndClick");
-    destroy();
+void objBlackFlash::onTimer(int timer) {
+    switch (named<Timer>(timer)) {
+        case lift:
+            audio().play("sndClick");
+            destroy();
+            break;
+    }
 }
 
 void objBlackFlash::draw(Painter& painter) {

@@ -38,6 +38,8 @@ private:
 
 /// The lights go out for a moment.
 class objBlackFlash final : public Instance {
+    enum Timer { lift };
+
     void create() override;
     void onTimer(int timer) override;
     void draw(Painter& painter) override;

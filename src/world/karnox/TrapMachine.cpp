@@ -106,10 +106,14 @@ void objBoneAttackOW::create() {
 }
 
 void objBoneAttackOW::onTimer(int timer) {
-    climb_ = timer == rise ? 10 : -10;
-    if (timer != rise) return;
-    audio().play("sndThrow");
-    setTimer(sink, 30);
+    switch (named<Timer>(timer)) {
+        case rise:
+            climb_ = 10;
+            audio().play("sndThrow");
+            setTimer(sink, 30);
+            break;
+        case sink: climb_ = -10; break;
+    }
 }
 
 void objBoneAttackOW::step() {
@@ -131,11 +135,15 @@ void objLaserKarnox::create() {
     setTimer(fire, 40);
 }
 
-void objLaserKarnox::onTimer(int /*timer*/) {
-    setSprite("sprLaserOrange");
-    frameSpeed = 0.25;
-    hspeed = 7;
-    world().make<objLaserLaserKarnox>(position()).emitter = *this;
+void objLaserKarnox::onTimer(int timer) {
+    switch (named<Timer>(timer)) {
+        case fire:
+            setSprite("sprLaserOrange");
+            frameSpeed = 0.25;
+            hspeed = 7;
+            world().make<objLaserLaserKarnox>(position()).emitter = *this;
+            break;
+    }
 }
 
 void objLaserKarnox::step() {
