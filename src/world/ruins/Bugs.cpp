@@ -19,7 +19,13 @@ void objNewBug::create() {
     setTimer(steer, 1);
 }
 
-void objNewBug::onTimer(int /*timer*/) {
+void objNewBug::onTimer(int timer) {
+    switch (named<Timer>(timer)) {
+        case steer: steerAtThePrey(); break;
+    }
+}
+
+void objNewBug::steerAtThePrey() {
     setTimer(steer, 5);
     const auto* prey = world().first<objMusklinBugged>();
     if (!prey) {

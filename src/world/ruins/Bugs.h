@@ -26,6 +26,8 @@ class objNewBug final : public Instance {
     void create() override;
     void onTimer(int timer) override;
     void step() override { angle = direction(); }
+
+    void steerAtThePrey();
 };
 
 /// A bug that has eaten. It wanders over the floor, and scuttles away from the heroine.

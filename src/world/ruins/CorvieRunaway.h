@@ -15,7 +15,11 @@ class objCorvieRunaway final : public HeroineDouble {
         setTimer(backedAway, 3);
     }
 
-    void onTimer(int /*timer*/) override { stop(); }
+    void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case backedAway: stop(); break;
+        }
+    }
 };
 
 } // namespace corvie

@@ -15,9 +15,13 @@ void objDeadTree::create() {
     awaitLeaf();
 }
 
-void objDeadTree::onTimer(int /*timer*/) {
-    world().make<objRHHLeafFall>(position() + Point{chance().real(-30, 30), chance().real(-150, -100)});
-    awaitLeaf();
+void objDeadTree::onTimer(int timer) {
+    switch (named<Timer>(timer)) {
+        case shed:
+            world().make<objRHHLeafFall>(position() + Point{chance().real(-30, 30), chance().real(-150, -100)});
+            awaitLeaf();
+            break;
+    }
 }
 
 void objDeadTree::awaitLeaf() {
@@ -30,10 +34,14 @@ void objRHHLeafFall::create() {
     depth = -groundY_;
 }
 
-void objRHHLeafFall::onTimer(int /*timer*/) {
-    alpha -= 0.05;
-    if (below(alpha, 0)) destroy();
-    setTimer(fade, 1);
+void objRHHLeafFall::onTimer(int timer) {
+    switch (named<Timer>(timer)) {
+        case fade:
+            alpha -= 0.05;
+            if (below(alpha, 0)) destroy();
+            setTimer(fade, 1);
+            break;
+    }
 }
 
 void objRHHLeafFall::step() {

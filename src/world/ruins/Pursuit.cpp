@@ -8,9 +8,13 @@
 namespace corvie {
 
 void objKnocking::onTimer(int timer) {
-    audio().play("sndWallSmash");
-    world().make<objMinorScreenShake>(position());
-    setTimer(timer, ++knocks_ % 3 == 0 ? 45 : 10);
+    switch (named<Timer>(timer)) {
+        case knock:
+            audio().play("sndWallSmash");
+            world().make<objMinorScreenShake>(position());
+            setTimer(knock, ++knocks_ % 3 == 0 ? 45 : 10);
+            break;
+    }
 }
 
 void objZibBasement::create() {

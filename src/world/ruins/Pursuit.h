@@ -8,7 +8,9 @@ namespace corvie {
 
 /// The king at the cellar door: three blows and a breath, for as long as she stays in the room.
 class objKnocking final : public Instance {
-    void create() override { setTimer(0, 15); }
+    enum Timer { knock };
+
+    void create() override { setTimer(knock, 15); }
     void onTimer(int timer) override;
 
     int knocks_ = 0;

@@ -25,12 +25,16 @@ void objSkidAndPump::droop() {
     frame = crestfallenFrame;
 }
 
-void objSkidAndPump::onTimer(int /*timer*/) {
-    solid = false;
-    vspeed -= 0.1;
-    angle -= 4 * vspeed;
-    global.spookyWas = true;
-    setTimer(liftOff, 1);
+void objSkidAndPump::onTimer(int timer) {
+    switch (named<Timer>(timer)) {
+        case liftOff:
+            solid = false;
+            vspeed -= 0.1;
+            angle -= 4 * vspeed;
+            global.spookyWas = true;
+            setTimer(liftOff, 1);
+            break;
+    }
 }
 
 void objSkidAndPump::step() {

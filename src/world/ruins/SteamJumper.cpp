@@ -25,8 +25,13 @@ void objSteamJumper::create() {
 }
 
 void objSteamJumper::onTimer(int timer) {
-    state_ = timer == blow ? State::blowing : State::idle;
-    if (timer == blow) setTimer(rest, 25);
+    switch (named<Timer>(timer)) {
+        case blow:
+            state_ = State::blowing;
+            setTimer(rest, 25);
+            break;
+        case rest: state_ = State::idle; break;
+    }
 }
 
 void objSteamJumper::step() {

@@ -19,7 +19,11 @@ public:
 
 private:
     void create() override;
-    void onTimer(int /*timer*/) override { destroy(); }
+    void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case vanish: destroy(); break;
+        }
+    }
 };
 
 /// A boxer on its break, who talks with its mitts.

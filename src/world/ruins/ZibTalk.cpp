@@ -32,11 +32,15 @@ void objZibTalk::create() {
     if (global.event != StoryEvent::swarmFed) destroy();
 }
 
-void objZibTalk::onTimer(int /*timer*/) {
-    stop();
-    talk = landed;
-    audio().play("sndWallSmash");
-    openDirector();
+void objZibTalk::onTimer(int timer) {
+    switch (named<Timer>(timer)) {
+        case land:
+            stop();
+            talk = landed;
+            audio().play("sndWallSmash");
+            openDirector();
+            break;
+    }
 }
 
 void objZibTalk::step() {
