@@ -43,11 +43,15 @@ class objZibHealer final : public BattleObject {
 
     void create() override { setTimer(toss, 150); }
 
-    void onTimer(int /*timer*/) override {
-        setTimer(toss, 150);
-        if (fight().gact != BattleState::fightBack) return;
-        const double along = chance().real(-120, 120);
-        world().make<objZibFlakeHeal>(boxCentre() + chance().pick({Point{along, 120}, Point{120, along}}));
+    void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case toss:
+                setTimer(toss, 150);
+                if (fight().gact != BattleState::fightBack) return;
+                const double along = chance().real(-120, 120);
+                world().make<objZibFlakeHeal>(boxCentre() + chance().pick({Point{along, 120}, Point{120, along}}));
+                break;
+        }
     }
 };
 

@@ -23,9 +23,13 @@ protected:
 private:
     enum Timer { dieDown = 0 };
 
-    void onTimer(int /*timer*/) override {
-        fade(-0.1);
-        setTimer(dieDown, 1);
+    void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case dieDown:
+                fade(-0.1);
+                setTimer(dieDown, 1);
+                break;
+        }
     }
 };
 
@@ -68,9 +72,13 @@ class objBorvalAttack1 final : public AttackObject {
 
     void create() override { setTimer(light, 2); }
 
-    void onTimer(int /*timer*/) override {
-        world().make<objCircleBorvalFire>(position());
-        destroy();
+    void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case light:
+                world().make<objCircleBorvalFire>(position());
+                destroy();
+                break;
+        }
     }
 };
 
@@ -157,11 +165,15 @@ class objBorvalAttack3 final : public AttackObject {
 
     void create() override { setTimer(volley, byRoute(30, 10)); }
 
-    void onTimer(int /*timer*/) override {
-        for (const Point place : chance().pickFrom(patterns)) {
-            world().make("objBorvalFireCenterBig", boxCentre() + place);
+    void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case volley:
+                for (const Point place : chance().pickFrom(patterns)) {
+                    world().make("objBorvalFireCenterBig", boxCentre() + place);
+                }
+                setTimer(volley, byRoute(30, 10));
+                break;
         }
-        setTimer(volley, byRoute(30, 10));
     }
 };
 

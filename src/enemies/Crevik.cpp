@@ -11,16 +11,22 @@ namespace corvie {
 namespace {
 
 class objCrevikBug final : public Bullet {
+    enum Timer { callNext };
+
     void create() override {
         spentOnTouch = true;
         moveTo(boxCentre() + Point{chance().real(90, 100), chance().real(90, 100)});
         xscale = -1;
         hspeed = chance().real(-6, -0.5);
         vspeed = chance().real(-6, -0.5);
-        setTimer(0, chance().whole(15, 30));
+        setTimer(callNext, chance().whole(15, 30));
     }
 
-    void onTimer(int /*timer*/) override { world().make<objCrevikBug>(position()); }
+    void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case callNext: world().make<objCrevikBug>(position()); break;
+        }
+    }
 
     void step() override {
         if (across_) fade(-0.1);

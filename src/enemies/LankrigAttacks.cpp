@@ -23,11 +23,16 @@ class objLankrigAttack1 final : public AttackObject {
 
     void create() override { setTimer(scribble, 5); }
 
-    void onTimer(int /*timer*/) override {
-        const double heading = chance().pick({0, 90, 180, 270});
-        const Point start = rotated({-100, chance().real(-80, 80)}, heading);
-        world().make<objLankrigDoodle>(boxCentre() + start).setMotion(heading, 3);
-        setTimer(scribble, 5);
+    void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case scribble: {
+                const double heading = chance().pick({0, 90, 180, 270});
+                const Point start = rotated({-100, chance().real(-80, 80)}, heading);
+                world().make<objLankrigDoodle>(boxCentre() + start).setMotion(heading, 3);
+                setTimer(scribble, 5);
+                break;
+            }
+        }
     }
 };
 
@@ -73,9 +78,13 @@ class objLankrigParticle final : public GhostlyBullet {
         setTimer(fadeOut, 20);
     }
 
-    void onTimer(int /*timer*/) override {
-        fade(-0.1);
-        setTimer(fadeOut, 1);
+    void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case fadeOut:
+                fade(-0.1);
+                setTimer(fadeOut, 1);
+                break;
+        }
     }
 };
 
@@ -136,7 +145,11 @@ class objLankrigDeleteTear final : public AttackObject {
         setTimer(end, 2);
     }
 
-    void onTimer(int /*timer*/) override { destroy(); }
+    void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case end: destroy(); break;
+        }
+    }
 };
 
 /// Draws back to the left, and then falls sideways through the box.
@@ -165,10 +178,15 @@ class objLankrigAttack2 final : public AttackObject {
 
     void create() override { setTimer(weep, 20); }
 
-    void onTimer(int /*timer*/) override {
-        for (int row = 0; row < 9; ++row) world().make<objLankrigTear>(boxCentre() + Point{-90, -80.0 + 20 * row});
-        world().make<objLankrigDeleteTear>(boxCentre() + Point{-90, chance().real(-65, 65)});
-        setTimer(weep, 20);
+    void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case weep:
+                for (int row = 0; row < 9; ++row)
+                    world().make<objLankrigTear>(boxCentre() + Point{-90, -80.0 + 20 * row});
+                world().make<objLankrigDeleteTear>(boxCentre() + Point{-90, chance().real(-65, 65)});
+                setTimer(weep, 20);
+                break;
+        }
     }
 };
 
@@ -191,7 +209,11 @@ private:
         setTimer(callNext, 30);
     }
 
-    void onTimer(int /*timer*/) override { world().make("objLankrigDoodleWave1", position()); }
+    void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case callNext: world().make("objLankrigDoodleWave1", position()); break;
+        }
+    }
 
     void step() override {
         vspeed = std::min(vspeed + 0.05, 3.0);

@@ -39,15 +39,19 @@ class objFly final : public Bullet {
     }
 
     void onTimer(int timer) override {
-        if (timer == dart) {
-            const Magic& magic = fight().magic;
-            const double pace = magic.active(Spell::pacify) ? 2 : 4;
-            moveToward(soulPosition(), magic.active(Spell::confusion) ? -pace : pace);
-            setTimer(settle, 15);
-        } else {
-            stop();
-            setTimer(dart, 15);
-            world().make<objFly>(position());
+        switch (named<Timer>(timer)) {
+            case dart: {
+                const Magic& magic = fight().magic;
+                const double pace = magic.active(Spell::pacify) ? 2 : 4;
+                moveToward(soulPosition(), magic.active(Spell::confusion) ? -pace : pace);
+                setTimer(settle, 15);
+                break;
+            }
+            case settle:
+                stop();
+                setTimer(dart, 15);
+                world().make<objFly>(position());
+                break;
         }
     }
 };
@@ -62,11 +66,15 @@ class objFrog final : public Bullet {
         setTimer(leap, 10 * chance().whole(5, 9));
     }
 
-    void onTimer(int /*timer*/) override {
-        frame = 1; // legs out
-        gravity = 0.25;
-        vspeed = -chance().whole(4, 6);
-        hspeed = -chance().whole(2, 5);
+    void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case leap:
+                frame = 1; // legs out
+                gravity = 0.25;
+                vspeed = -chance().whole(4, 6);
+                hspeed = -chance().whole(2, 5);
+                break;
+        }
     }
 
     void collide() override {
@@ -98,9 +106,13 @@ private:
 
     void step() override { orbit(boxCentre(), vel); }
 
-    void onTimer(int /*timer*/) override {
-        world().make<objFlyHoming>(position());
-        destroy();
+    void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case breakAway:
+                world().make<objFlyHoming>(position());
+                destroy();
+                break;
+        }
     }
 };
 
@@ -114,12 +126,15 @@ class objCenterFly final : public AttackObject {
     }
 
     void onTimer(int timer) override {
-        if (timer == sendFly) {
-            world().make<objCenterFlyFly>({x, y - 80});
-            setTimer(sendFly, 3);
-        } else {
-            setTimer(sendFly, 0);
-            for (auto* fly : world().all<objCenterFlyFly>()) fly->vel = 3;
+        switch (named<Timer>(timer)) {
+            case sendFly:
+                world().make<objCenterFlyFly>({x, y - 80});
+                setTimer(sendFly, 3);
+                break;
+            case closeRing:
+                setTimer(sendFly, 0);
+                for (auto* fly : world().all<objCenterFlyFly>()) fly->vel = 3;
+                break;
         }
     }
 };

@@ -35,9 +35,13 @@ class objBonespike final : public Bullet {
         setTimer(launch, 25);
     }
 
-    void onTimer(int /*timer*/) override {
-        flying_ = true;
-        spd_ = -3;
+    void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case launch:
+                flying_ = true;
+                spd_ = -3;
+                break;
+        }
     }
 
     void step() override {

@@ -141,9 +141,13 @@ void objGorlathFight::relax() {
     bodyIm_ = slouching;
 }
 
-void objGorlathFight::onTimer(int /*timer*/) {
-    play(Animation::shoving);
-    for (auto* zolt : world().all<objZoltFight>()) zolt->hspeed = -18;
+void objGorlathFight::onTimer(int timer) {
+    switch (named<Timer>(timer)) {
+        case shove:
+            play(Animation::shoving);
+            for (auto* zolt : world().all<objZoltFight>()) zolt->hspeed = -18;
+            break;
+    }
 }
 
 void objGorlathFight::idle() {
