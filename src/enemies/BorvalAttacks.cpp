@@ -55,9 +55,13 @@ class objCircleBorvalFire final : public AttackObject {
     }
 
     void onTimer(int timer) override {
-        if (timer != drop) return;
-        world().make<objBorvalFireCenter>(position());
-        setTimer(drop, 2);
+        switch (named<Timer>(timer)) {
+            case drop:
+                world().make<objBorvalFireCenter>(position());
+                setTimer(drop, 2);
+                break;
+            case setOff: break; // it only has to run out
+        }
     }
 
     void step() override {

@@ -41,7 +41,10 @@ class objGlaciBoomerang final : public Bullet {
     }
 
     void onTimer(int timer) override {
-        if (timer == callNext) world().make<objGlaciBoomerang>(position());
+        switch (named<Timer>(timer)) {
+            case melt: break; // it only has to run out
+            case callNext: world().make<objGlaciBoomerang>(position()); break;
+        }
     }
 
     void step() override {

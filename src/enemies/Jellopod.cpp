@@ -28,14 +28,20 @@ class objJellopodBack final : public Bullet {
 };
 
 class objJellopodAttack final : public Bullet {
+    enum Timer { trail };
+
     void create() override {
         setScale(0);
-        setTimer(0, 2);
+        setTimer(trail, 2);
     }
 
     void onTimer(int timer) override {
-        world().make<objJellopodBack>(position()).setScale(xscale);
-        setTimer(timer, 2);
+        switch (named<Timer>(timer)) {
+            case trail:
+                world().make<objJellopodBack>(position()).setScale(xscale);
+                setTimer(trail, 2);
+                break;
+        }
     }
 
     void step() override { setScale(pulse_.advance()); }
@@ -45,16 +51,23 @@ class objJellopodAttack final : public Bullet {
 
 /// All the blobs of one turn travel along the same axis.
 class objJellopodAttackTimer final : public AttackObject {
+    enum Timer { send };
+
     void create() override {
         axis_ = chance().pick({0, 90});
-        setTimer(0, 5);
+        setTimer(send, 5);
     }
 
     void onTimer(int timer) override {
-        const double heading = axis_ + chance().pick({0, 180});
-        const Point start = boxCentre() - polar(100, heading) + polar(chance().real(-80, 80), heading + 90);
-        world().make<objJellopodAttack>(start).setMotion(heading, 3);
-        setTimer(timer, 25);
+        switch (named<Timer>(timer)) {
+            case send: {
+                const double heading = axis_ + chance().pick({0, 180});
+                const Point start = boxCentre() - polar(100, heading) + polar(chance().real(-80, 80), heading + 90);
+                world().make<objJellopodAttack>(start).setMotion(heading, 3);
+                setTimer(send, 25);
+                break;
+            }
+        }
     }
 
     double axis_ = 0;

@@ -53,16 +53,25 @@ class objButterfly final : public Bullet {
 
 /// Sends up a pair of moths, one on each side of the soul.
 class objLumibugAttack final : public AttackObject {
-    void create() override { setTimer(0, chance().whole(5, 8)); }
+    enum Timer { sendPair };
+
+    void create() override { setTimer(sendPair, chance().whole(5, 8)); }
 
     void onTimer(int timer) override {
-        for (const double side : {-30, 30}) world().make<objButterfly>({soulPosition().x + side, boxCentre().y + 80});
-        setTimer(timer, chance().whole(5, 8));
+        switch (named<Timer>(timer)) {
+            case sendPair:
+                for (const double side : {-30, 30})
+                    world().make<objButterfly>({soulPosition().x + side, boxCentre().y + 80});
+                setTimer(sendPair, chance().whole(5, 8));
+                break;
+        }
     }
 };
 
 /// One tear leads to another, so their number keeps doubling.
 class objTear final : public Bullet {
+    enum Timer { split };
+
     void create() override {
         spentOnTouch = true;
         if (const auto* body = world().first<objLumibugFight>()) {
@@ -71,12 +80,16 @@ class objTear final : public Bullet {
         moveToward(soulPosition(), 4);
         angle = direction();
         setScale(chance().real(0.5, 1.5));
-        setTimer(0, chance().whole(30, 50));
+        setTimer(split, chance().whole(30, 50));
     }
 
     void onTimer(int timer) override {
-        world().make<objTear>(position());
-        setTimer(timer, chance().whole(30, 50));
+        switch (named<Timer>(timer)) {
+            case split:
+                world().make<objTear>(position());
+                setTimer(split, chance().whole(30, 50));
+                break;
+        }
     }
 };
 

@@ -28,11 +28,17 @@ class objMeltWater final : public Bullet {
 };
 
 class objPelluMeltAttack final : public AttackObject {
-    void create() override { setTimer(0, chance().whole(15, 40)); }
+    enum Timer { drip };
+
+    void create() override { setTimer(drip, chance().whole(15, 40)); }
 
     void onTimer(int timer) override {
-        world().make<objMeltWater>({x + chance().real(-70, 70), y - 85});
-        setTimer(timer, chance().whole(15, 40));
+        switch (named<Timer>(timer)) {
+            case drip:
+                world().make<objMeltWater>({x + chance().real(-70, 70), y - 85});
+                setTimer(drip, chance().whole(15, 40));
+                break;
+        }
     }
 };
 

@@ -39,11 +39,16 @@ private:
     enum Timer { trail = 0, setOff = 1 };
 
     void onTimer(int timer) override {
-        if (timer == setOff) return moveToward(view() + place_, 18);
-        auto& copy = world().make<objCopyMove>(position());
-        copy.setSprite(sprite()->name);
-        copy.frame = frame;
-        setTimer(trail, 2);
+        switch (named<Timer>(timer)) {
+            case trail: {
+                auto& copy = world().make<objCopyMove>(position());
+                copy.setSprite(sprite()->name);
+                copy.frame = frame;
+                setTimer(trail, 2);
+                break;
+            }
+            case setOff: moveToward(view() + place_, 18); break;
+        }
     }
 
     Point place_; ///< on the screen

@@ -169,11 +169,16 @@ class objToxinBarrage final : public AttackObject {
     }
 
     void onTimer(int timer) override {
-        if (timer == cease) return setTimer(send, 0);
-        const bool right = chance().oneIn(2);
-        world().make(right ? "objTBRightWide" : "objTBLeftWide",
-                     {boxCentre().x + (right ? 360 : -360), soulPosition().y});
-        setTimer(send, 25);
+        switch (named<Timer>(timer)) {
+            case send: {
+                const bool right = chance().oneIn(2);
+                world().make(right ? "objTBRightWide" : "objTBLeftWide",
+                             {boxCentre().x + (right ? 360 : -360), soulPosition().y});
+                setTimer(send, 25);
+                break;
+            }
+            case cease: setTimer(send, 0); break;
+        }
     }
 };
 

@@ -78,13 +78,14 @@ class objSunDOWN final : public Bullet {
     }
 
     void onTimer(int timer) override {
-        if (timer == callBlaster) {
-            world().make("objTBLeftWide", onScreen({-60, 60}));
-            return;
+        switch (named<Timer>(timer)) {
+            case turnOrange:
+                audio().play("sndBink");
+                col_ = colours::orange;
+                setTimer(callBlaster, 30);
+                break;
+            case callBlaster: world().make("objTBLeftWide", onScreen({-60, 60})); break;
         }
-        audio().play("sndBink");
-        col_ = colours::orange;
-        setTimer(callBlaster, 30);
     }
 
     void step() override {

@@ -77,7 +77,10 @@ void objZoltFight::fire() {
 }
 
 void objZoltFight::onTimer(int timer) {
-    if (timer == lowerGun) aiming = false;
+    switch (named<Timer>(timer)) {
+        case lowerGun: aiming = false; break;
+        case steadyHand: break; // it only has to run out
+    }
 }
 
 void objZoltFight::idle() {

@@ -34,9 +34,16 @@ void objZoltBattleImg::sidestep() {
 }
 
 void objZoltBattleImg::onTimer(int timer) {
-    if (timer != comeBack) return gesture_.start(gestures[timer]);
-    dodge_ = Dodge::returning;
-    hspeed = 0.2;
+    switch (named<Timer>(timer)) {
+        case gestureDown:
+        case gestureUp:
+        case gestureRight:
+        case gestureLeft: gesture_.start(gestures[timer]); break;
+        case comeBack:
+            dodge_ = Dodge::returning;
+            hspeed = 0.2;
+            break;
+    }
 }
 
 void objZoltBattleImg::idle() {

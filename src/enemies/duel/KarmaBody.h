@@ -34,7 +34,7 @@ public:
     void sidestep();
 
 private:
-    enum Timer { comeBack = 4 };
+    enum Timer { gestureDown = armDown, gestureUp = armUp, gestureRight = armRight, gestureLeft = armLeft, comeBack };
     enum class Dodge { standing, leaving, returning };
 
     void start() override { shake = Shake::ignore; }
