@@ -38,20 +38,18 @@ void objSandmanOW::step() {
 }
 
 void objSandmanOW::wake() {
-    switch (++stepsAwake_) {
-        case 1: frame = 4; break;
-        case 90: frame = 5; break;
-        case 95: frame = 6; break;
-        case 200: frame = 7; break;
-        case 205: frame = 8; break;
-        case 300: world().make<objBlackFlash>(position()); break;
-        case 305:
-            frame = 9;
-            audio().play("sndVanticEngage");
-            break;
-        case 400: openDirector(); break;
-        default: break;
+    waking_.advance();
+    if (waking_.at(1)) frame = 4;
+    if (waking_.at(90)) frame = 5;
+    if (waking_.at(95)) frame = 6;
+    if (waking_.at(200)) frame = 7;
+    if (waking_.at(205)) frame = 8;
+    if (waking_.at(300)) world().make<objBlackFlash>(position());
+    if (waking_.at(305)) {
+        frame = 9;
+        audio().play("sndVanticEngage");
     }
+    if (waking_.at(400)) openDirector();
 }
 
 void objSandmanOW::crumble() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Timetable.h"
 #include "state/InteractTrigger.h"
 
 namespace corvie {
@@ -33,7 +34,7 @@ private:
     void wake();
     void crumble();
 
-    int stepsAwake_ = 0;
+    Timetable waking_; ///< from the step in which he has his nose, one frame a step
 };
 
 /// The lights go out for a moment.
