@@ -3,6 +3,7 @@
 
 #include "battle/BattleObject.h"
 #include "enemies/Roster.h"
+#include "runtime/Timetable.h"
 #include "state/GlobalState.h"
 #include "state/MainChar.h"
 
@@ -74,32 +75,38 @@ public:
 };
 
 class objVanticFight final : public Instance {
-    enum Timer { takePlaces = 0, engage = 1, begin = 2 };
+    enum Timer { clock };
 
     void create() override {
         audio().play("sndFoundEnemy");
-        setTimer(takePlaces, 30);
+        staging_.start(&objVanticFight::squaringUp);
     }
 
     void onTimer(int timer) override {
+        switch (named<Timer>(timer)) {
+            case clock: staging_.play(); break;
+        }
+    }
+
+    void squaringUp() {
         auto* hero = world().first<objKelvFight>();
         auto* enemy = world().first<objEnemyFight>();
-        if (!hero || !enemy) return;
-        switch (named<Timer>(timer)) {
-            case takePlaces:
-                hero->setSprite("sprKelvDIntro");
-                if (global.enemyIndex == 1) enemy->setSprite("sprDiamelIdle");
-                hero->slideToPlace();
-                enemy->slideToPlace();
-                return setTimer(engage, 15);
-            case engage:
-                hero->frameSpeed = 0.4;
-                audio().play("sndVanticEngage");
-                return setTimer(begin, 30);
-            case begin:
-                audio().loop("musKravblade");
-                enemy->frameSpeed = 0.2;
-                fight_ = true;
+        if (!hero || !enemy) return staging_.stop();
+        if (staging_.at(30)) {
+            hero->setSprite("sprKelvDIntro");
+            if (global.enemyIndex == 1) enemy->setSprite("sprDiamelIdle");
+            hero->slideToPlace();
+            enemy->slideToPlace();
+        }
+        if (staging_.at(45)) {
+            hero->frameSpeed = 0.4;
+            audio().play("sndVanticEngage");
+        }
+        if (staging_.at(75)) {
+            staging_.stop();
+            audio().loop("musKravblade");
+            enemy->frameSpeed = 0.2;
+            fight_ = true;
         }
     }
 
@@ -117,6 +124,7 @@ class objVanticFight final : public Instance {
 
     double alp_ = -2;
     bool fight_ = false;
+    Staging<objVanticFight> staging_{*this, clock};
 };
 
 class objDiamelFightTrigger final : public Instance {

@@ -52,8 +52,7 @@ void objSollowbotMachine::onTimer(int timer) {
             world().make<objSollowbotSmoke>(position() + Point{5, -10}).depth = depth - 1;
             setTimer(smoke, 8);
             break;
-        case callHerUp: walkHerUp(*heroine); break;
-        case speak: openDirector(); break;
+        case clock: staging_.play(); break;
     }
 }
 
@@ -66,7 +65,16 @@ void objSollowbotMachine::fail() {
     for (objZolt* zolt : world().all<objZolt>()) zolt->pose("sprZoltShocked");
     for (objGorlath* gorlath : world().all<objGorlath>()) gorlath->defaultt = true;
     setTimer(smoke, 1);
-    setTimer(callHerUp, 140);
+    staging_.start(&objSollowbotMachine::brokenDown);
+}
+
+// From the breakdown: the smoke clears from round the brothers, and she is walked up to hear them.
+void objSollowbotMachine::brokenDown() {
+    if (staging_.at(140)) walkHerUp(*player());
+    if (staging_.at(170)) {
+        openDirector();
+        staging_.stop();
+    }
 }
 
 void objSollowbotMachine::walkHerUp(objMainChar& heroine) {
@@ -74,7 +82,6 @@ void objSollowbotMachine::walkHerUp(objMainChar& heroine) {
     heroine.march(Facing::up, 0);
     heroine.yspeed = -5;
     heroine.alping = false;
-    setTimer(speak, 30);
 }
 
 void objSollowbotMachine::step() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Timetable.h"
 #include "state/Hazard.h"
 #include "world/common/SceneActor.h"
 
@@ -19,8 +20,7 @@ private:
         laser = 1,
         breakDown = 2,
         smoke = 3,
-        callHerUp = 4,
-        speak = 5,
+        clock = 4,
         aimedBone = 11,
     };
 
@@ -30,7 +30,10 @@ private:
     void draw(Painter& painter) override;
 
     void fail();
+    void brokenDown();
     void walkHerUp(objMainChar& heroine);
+
+    Staging<objSollowbotMachine> staging_{*this, clock};
 
     double glow_ = 0;
     bool recoiling_ = false;
