@@ -99,7 +99,7 @@ template <class Actor>
 Effect tell(void (Actor::*action)()) {
     return [=](Director& d) { d.each<Actor>(std::mem_fn(action)); };
 }
-/// Sets that timer of every actor of the class: `startTimer<objZolt>(objZolt::pounce, 1)`.
+/// Sets that timer of every actor of the class: `startTimer<objBorval>(objBorval::goHome, 15)`.
 template <class Actor>
 Effect startTimer(typename Actor::Timer timer, int frames) {
     return [=](Director& d) { d.each<Actor>([=](Actor& actor) { actor.setTimer(timer, frames); }); };

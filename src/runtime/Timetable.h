@@ -14,7 +14,7 @@ namespace corvie {
 ///
 /// Its owner advances it once a frame. An instance keeps it on a clock, a timer of its own that `start` and `tick`
 /// set to 1: each moment then comes in the frame, and in the phase, in which a timer set at the start to that many
-/// frames would fire. An attack may advance it from its step instead.
+/// frames would fire. Something counted in steps, as an attack is, advances it by hand from its step instead.
 class Timetable {
 public:
     /// The frame of the start is frame 0; the next advance makes it frame 1.
