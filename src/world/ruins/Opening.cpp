@@ -5,23 +5,26 @@
 namespace corvie {
 namespace {
 
+/// A moment of her waking, in frames from the start: the first time, and after a Reset, which leaves out one at 0.
 struct Beat {
-    int wait;           ///< frames since the beat before
-    int waitAfterReset; ///< someone who has seen it before gets up sooner; 0 leaves the beat out
+    int at;
+    int atAfterReset;
     int frame;
     std::string_view jolt = {}; ///< the sound at which she twitches
 };
 
 constexpr Beat waking[] = {
     {200, 80, 0, "sndSoulHurt"},
-    {143, 0, 0, "sndSoulHurt"},
-    {143, 33, 1, "sndClick"},
-    {153, 33, 2},
-    {10, 10, 3},
-    {5, 5, 4},
-    {5, 5, 5},
+    {343, 0, 0, "sndSoulHurt"},
+    {486, 113, 1, "sndClick"},
+    {639, 146, 2},
+    {649, 156, 3},
+    {654, 161, 4},
+    {659, 166, 5},
 };
-constexpr int framesOfLastPose = 5;
+/// She stands, and becomes the player.
+constexpr int standsUp = 664;
+constexpr int standsUpAfterReset = 171;
 constexpr int framesOfTwitch = 3;
 
 } // namespace
@@ -29,38 +32,35 @@ constexpr int framesOfTwitch = 3;
 void objCorvieWakeUp::create() {
     global.armor_event = "Standup";
     glare_ = global.reset > 0 ? 1 : 3;
-    awaitBeat();
+    staging_.start(&objCorvieWakeUp::wakingUp);
 }
 
 void objCorvieWakeUp::onTimer(int timer) {
     switch (named<Timer>(timer)) {
-        case nextBeat:
-            if (beat_ < std::size(waking)) return playBeat();
-            world().make<objMainChar>(position());
-            global.event = StoryEvent::awake;
-            destroy();
-            break;
+        case clock: staging_.play(); break;
         case lieStill: shake = false; break;
     }
 }
 
-void objCorvieWakeUp::playBeat() {
-    const Beat& beat = waking[beat_++];
-    frame = beat.frame;
-    if (!beat.jolt.empty()) {
-        audio().play(beat.jolt);
-        shake = true;
-        setTimer(lieStill, framesOfTwitch);
+void objCorvieWakeUp::wakingUp() {
+    const bool again = global.reset > 0; // someone who has seen it before gets up sooner
+    for (const Beat& beat : waking) {
+        if (staging_.at(again ? beat.atAfterReset : beat.at)) strikePose(beat.frame, beat.jolt);
     }
-    awaitBeat();
+    if (staging_.at(again ? standsUpAfterReset : standsUp)) {
+        staging_.stop();
+        world().make<objMainChar>(position());
+        global.event = StoryEvent::awake;
+        destroy();
+    }
 }
 
-void objCorvieWakeUp::awaitBeat() {
-    for (; beat_ < std::size(waking); ++beat_) {
-        const int wait = global.reset > 0 ? waking[beat_].waitAfterReset : waking[beat_].wait;
-        if (wait > 0) return setTimer(nextBeat, wait);
-    }
-    setTimer(nextBeat, framesOfLastPose);
+void objCorvieWakeUp::strikePose(int pose, std::string_view jolt) {
+    frame = pose;
+    if (jolt.empty()) return;
+    audio().play(jolt);
+    shake = true;
+    setTimer(lieStill, framesOfTwitch);
 }
 
 void objCorvieWakeUp::draw(Painter& painter) {

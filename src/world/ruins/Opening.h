@@ -1,23 +1,24 @@
 #pragma once
 
+#include "runtime/Timetable.h"
 #include "world/common/HeroineDouble.h"
 
 namespace corvie {
 
 /// The game's first scene: out of a white glare she stirs, gets to her feet and becomes the player.
 class objCorvieWakeUp final : public HeroineDouble {
-    enum Timer { nextBeat, lieStill };
+    enum Timer { clock, lieStill };
 
     void create() override;
     void onTimer(int timer) override;
     void step() override { glare_ -= 0.025; }
     void draw(Painter& painter) override;
 
-    void awaitBeat();
-    void playBeat();
+    void wakingUp();
+    void strikePose(int pose, std::string_view jolt);
 
-    std::size_t beat_ = 0;
     double glare_ = 0;
+    Staging<objCorvieWakeUp> staging_{*this, clock};
 };
 
 /// Sets the first two rooms up for how far the story has come, and starts the closing talk in the last.
