@@ -9,13 +9,6 @@ namespace {
 
 constexpr auto gagTune = "musNoMoreAshenturn";
 
-struct Pose {
-    int frame;
-    double xscale;
-    int frames;
-};
-constexpr Pose poses[] = {{1, 2, 10}, {1, -2, 14}, {2, -2, 10}, {3, -2, 8}};
-
 void blowUp(const Instance& cactus) {
     cactus.world().make<objBOOOOM>(cactus.position() - Point{0, 40});
     freezePlayer(cactus.world());
@@ -56,22 +49,31 @@ void objBOOOOM::step() {
 
 void objMossikQuaxlenreveal::create() {
     depth = -y;
-    setTimer(nextBeat, 34);
+    staging_.start(&objMossikQuaxlenreveal::peekingOut);
 }
 
 void objMossikQuaxlenreveal::onTimer(int timer) {
     switch (named<Timer>(timer)) {
-        case nextBeat: playBeat(); break;
+        case clock: staging_.play(); break;
     }
 }
 
-void objMossikQuaxlenreveal::playBeat() {
-    const int beat = quaxlen_counter++;
-    if (beat > std::ssize(poses)) return finish();
-    if (beat == std::ssize(poses)) return runOff();
-    frame = poses[beat].frame;
-    xscale = poses[beat].xscale;
-    setTimer(nextBeat, poses[beat].frames);
+// From the blast: he peeks out where the cactus stood, looks this way and that, and runs for it.
+void objMossikQuaxlenreveal::peekingOut() {
+    if (staging_.at(34)) pose(1, 2);
+    if (staging_.at(44)) pose(1, -2);
+    if (staging_.at(58)) pose(2, -2);
+    if (staging_.at(68)) pose(3, -2);
+    if (staging_.at(76)) runOff();
+    if (staging_.at(95)) {
+        staging_.stop();
+        finish();
+    }
+}
+
+void objMossikQuaxlenreveal::pose(double shown, double facing) {
+    frame = shown;
+    xscale = facing;
 }
 
 void objMossikQuaxlenreveal::runOff() {
@@ -80,7 +82,6 @@ void objMossikQuaxlenreveal::runOff() {
     frame = 0;
     frameSpeed = 0.8;
     hspeed = 30;
-    setTimer(nextBeat, 19);
 }
 
 void objMossikQuaxlenreveal::finish() {

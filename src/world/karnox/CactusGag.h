@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Timetable.h"
 #include "state/InteractTrigger.h"
 
 namespace corvie {
@@ -24,16 +25,17 @@ class objBOOOOM final : public Instance {
 
 /// Who was inside: he takes a bow or three and runs for it.
 class objMossikQuaxlenreveal final : public Instance {
-    enum Timer { nextBeat };
+    enum Timer { clock };
 
     void create() override;
     void onTimer(int timer) override;
 
-    void playBeat();
+    void peekingOut();
+    void pose(double shown, double facing);
     void runOff();
     void finish();
 
-    int quaxlen_counter = 0;
+    Staging<objMossikQuaxlenreveal> staging_{*this, clock};
 };
 
 } // namespace corvie
