@@ -37,8 +37,8 @@ bool isA(const Instance& instance) {
 /// each name and no `default:`, so that the build names a timer that has been left out, and a timer added later cannot
 /// fall into another's work: `switch (named<Timer>(timer)) { case blink: ...; case fade: ...; }`.
 template <class Timer>
-    requires std::is_enum_v<Timer>
 constexpr Timer named(int timer) {
+    static_assert(std::is_enum_v<Timer>);
     return static_cast<Timer>(timer);
 }
 

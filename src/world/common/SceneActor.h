@@ -13,8 +13,8 @@ struct TalkPoint {
     double x;
 };
 
-/// A figure in a scene. It keeps the timing, as timetables, and opens the director, which keeps the words; the
-/// director's last page starts one of the actor's timetables, and so they take turns until one of them frees the heroine.
+/// A figure in a scene. It keeps the timing in timetables and opens the director, which keeps the words; the director's
+/// last page starts one of the actor's timetables, and so they take turns until one of them frees the heroine.
 class SceneActor : public Instance {
 public:
     int talk = 0;       ///< which of its blocks is live

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/InteractTrigger.h"
 #include "runtime/Timetable.h"
+#include "state/InteractTrigger.h"
 #include "world/common/HeroineDouble.h"
 
 namespace corvie {
