@@ -12,24 +12,30 @@ void objFritlowOW::create() {
 
 void objFritlowOW::noticeHer() {
     img_ = peeking;
-    setTimer(jump, 40);
+    staging_.start(&objFritlowOW::noticing);
+}
+
+void objFritlowOW::noticing() {
+    if (staging_.at(40)) {
+        img_ = shouting;
+        shaking_ = true;
+    }
+    if (staging_.at(45)) {
+        shaking_ = false;
+        global.fritState = outraged;
+        openDirector();
+        staging_.stop();
+    }
 }
 
 void objFritlowOW::onTimer(int timer) {
     switch (named<Timer>(timer)) {
-        case jump:
-            img_ = shouting;
-            setTimer(shout, 5);
-            break;
-        case shout:
-            global.fritState = outraged;
-            openDirector();
-            break;
+        case clock: staging_.play(); break;
     }
 }
 
 void objFritlowOW::draw(Painter& painter) {
-    const double jolt = timerLeft(shout) > 0 ? chance().pick({-2.0, 2.0}) : 0;
+    const double jolt = shaking_ ? chance().pick({-2.0, 2.0}) : 0;
     painter.sprite(*sprite(), deckchair, position(), {.scale = 2});
     painter.sprite(*sprite(), img_, {x + jolt, y}, {.scale = 2});
 }

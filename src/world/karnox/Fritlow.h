@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Timetable.h"
 #include "state/InteractTrigger.h"
 
 namespace corvie {
@@ -15,14 +16,18 @@ public:
     void giveUp() { img_ = resigned; }
 
 private:
-    enum Timer { jump = 0, shout = 1 };
+    enum Timer { clock };
     enum Frame { deckchair, resting, peeking, shouting, resigned };
 
     void create() override;
     void onTimer(int timer) override;
     void draw(Painter& painter) override;
 
+    void noticing();
+
     Frame img_ = resting;
+    bool shaking_ = false;
+    Staging<objFritlowOW> staging_{*this, clock};
 };
 
 } // namespace corvie

@@ -18,7 +18,19 @@ constexpr TalkPoint talkPoints[] = {{objLankrigOW::unaware, 400},
 
 void objLankrigOW::windUp() {
     shake = true;
-    setTimer(lightsOut, 90);
+    staging_.start(&objLankrigOW::windingUp);
+}
+
+// The lights go out on him, and come up on his charge.
+void objLankrigOW::windingUp() {
+    if (staging_.at(90)) {
+        dark_ = true;
+        audio().play("sndClick");
+    }
+    if (staging_.at(150)) {
+        staging_.stop();
+        startCharge();
+    }
 }
 
 void objLankrigOW::endBattle(Talk outcome) {
@@ -42,12 +54,7 @@ void objLankrigOW::create() {
 
 void objLankrigOW::onTimer(int timer) {
     switch (named<Timer>(timer)) {
-        case lightsOut:
-            dark_ = true;
-            audio().play("sndClick");
-            setTimer(charge, 60);
-            break;
-        case charge: startCharge(); break;
+        case clock: staging_.play(); break;
         case fade:
             alpha -= 0.1;
             setTimer(fade, 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Timetable.h"
 #include "world/common/SceneActor.h"
 
 namespace corvie {
@@ -17,7 +18,7 @@ public:
     void fadeAway() { setTimer(fade, 1); }
 
 private:
-    enum Timer { lightsOut = 0, charge = 1, fade = 2 };
+    enum Timer { clock, fade };
 
     void create() override;
     void onTimer(int timer) override;
@@ -25,9 +26,11 @@ private:
     void collide() override;
     void draw(Painter& painter) override;
 
+    void windingUp();
     void startCharge();
 
     bool dark_ = false;
+    Staging<objLankrigOW> staging_{*this, clock};
 };
 
 } // namespace corvie
