@@ -39,6 +39,7 @@ TEST_F(House, SheFindsBothKeysAndCannotGoBackUpOnceHeKnocks) {
     ASSERT_TRUE(game.world.inRoom("rmRRHBMEntrance"));
     EXPECT_TRUE(carries("Borval's Key") && carries("Basement Key") && global.gotChocolate);
     EXPECT_TRUE(play.hasRead("It needs a key") && play.hasRead("Dear diary"));
+    EXPECT_TRUE(play.hasRead("It's locked") && play.hasRead("There should be a key"));
 
     play.walkTo({320, 280});
     EXPECT_EQ(global.event, 15);
