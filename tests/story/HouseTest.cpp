@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "dialogue/Director.h"
 #include "drive/Fighter.h"
 #include "menus/Inventory.h"
 #include "state/HandOvers.h"
+#include "world/common/Spikes.h"
 #include "world/ruins/Borval.h"
 #include "world/ruins/Pursuit.h"
 
@@ -68,6 +70,33 @@ TEST_F(House, ChocolateWaitsInTheFridgeUntilShePicksItUp) {
         removeItem(global.item, 0);
         play.use("objFridgeInteract");
         EXPECT_TRUE(carries("Chocolate") && global.gotChocolate);
+    }
+}
+
+TEST_F(House, TheKingClicksAsHeSpringsTheMazeAndLeavesARunningChaseTuneAlone) {
+    constexpr double secondsLeft = 30;
+    Audio& audio = game.world.audio();
+    for (const bool alreadyPlaying : {false, true}) {
+        game.newGame();
+        startIn("rmRRHBMMaze", {80, 240}, 16);
+        game.world.deactivateAll<objSpikeWall>(); // so that only he can click
+        const auto start = game.world.frameNumber();
+        if (alreadyPlaying) {
+            audio.play("musMinorPanic");
+            audio.seek("musMinorPanic", game.assets.recording("musMinorPanic").seconds - secondsLeft);
+        }
+        game.hold(Key::Right);
+        ASSERT_TRUE(game.waitUntil([&] { return game.world.exists<Director>(); }));
+        game.release(Key::Right);
+        EXPECT_TRUE(audio.playing("sndClick"));
+        play.sitThrough();
+        ASSERT_TRUE(game.world.first<objTimer>()->timing);
+        EXPECT_TRUE(audio.playing("musMinorPanic"));
+        if (!alreadyPlaying) continue;
+        const auto sinceStart = game.world.frameNumber() - start;
+        ASSERT_LT(sinceStart, (secondsLeft - 1) * World::normalFrameRate);
+        game.wait(static_cast<int>(secondsLeft * World::normalFrameRate - sinceStart) + 2);
+        EXPECT_FALSE(audio.playing("musMinorPanic")) << "it was started over";
     }
 }
 

@@ -40,6 +40,8 @@ private:
 
     // BorvalBasement.cpp
     void watchBasement(const objMainChar& heroine);
+    /// Stops her with a click, the spike wall down; it goes up behind her as he speaks.
+    void springTheMaze();
     void strikeHer();
     void startForHome();
     void leaveForGood();
