@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogue/Director.h"
+#include "dialogue/TextBox.h"
 #include "drive/Fighter.h"
 #include "menus/Inventory.h"
 #include "state/HandOvers.h"
@@ -54,6 +55,15 @@ TEST_F(House, SheFindsBothKeysAndCannotGoBackUpOnceHeKnocks) {
     fleeThroughTheBasement(play);
     EXPECT_EQ(global.event, 17);
     EXPECT_FALSE(game.world.audio().playing("musMinorPanic"));
+}
+
+TEST_F(House, TheKingsWelcomeAtHisDoorKeepsTheBoxOffHer) {
+    startIn("rmRRHBorvalHome", {80, 840}, 12);
+    static_cast<void>(Walker(game).walkTo({320, 700}));
+    ASSERT_TRUE(game.waitUntil([&] { return game.world.exists<Director>() && game.shows("So late"); }));
+    const Point offset{0, game.world.first<Director>()->side() == Side::bottom ? textBox::bottomOffset : 0};
+    const Box her = game.player().shape().bounds().moved(Point{} - game.world.view().origin);
+    EXPECT_FALSE(textBox::frame.moved(offset).overlaps(her));
 }
 
 TEST_F(House, ChocolateWaitsInTheFridgeUntilShePicksItUp) {
