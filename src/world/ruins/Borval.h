@@ -37,6 +37,8 @@ private:
     void watchPuzzleHall(const objMainChar& heroine);
     void watchPracticeYard(const objMainChar& heroine);
     void leadOnNorth(int nextEvent);
+    /// Puts every pillar behind him while one stands close by, until they sort themselves again in their own step.
+    void keepPillarsBehind();
 
     // BorvalBasement.cpp
     void watchBasement(const objMainChar& heroine);
