@@ -85,7 +85,7 @@ TEST_F(KarnoxTown, AQuestionIsChosenWhereTheCursorMovesToBeforeItGoesRound) {
 }
 
 TEST_F(KarnoxTown, SheFacesTheRoomForAsLongAsGorlathGreetsIt) {
-    begin("rmDTSpindras", 47, Route::pacifist, {304, 440});
+    begin("rmDTSpindras", StoryEvent::toTheDiner, Route::pacifist, {304, 440});
     for (int presses = 0; presses < 100 && !game.shows("EVENING, ALL."); ++presses) game.press(Key::Z);
     ASSERT_TRUE(game.shows("EVENING, ALL.")) << game.drawn();
     global.dir = Facing::down;
