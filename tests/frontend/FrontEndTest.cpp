@@ -217,5 +217,20 @@ TEST_F(FrontEnd, TheWorkshopsTestCardGoesOnThroughTheRoomsButNotPastTheLast) {
     }
 }
 
+TEST_F(FrontEnd, TheConsolesStoryKeysStepWithinTheStory) {
+    game.world.placeInEveryRoom("objRoomControl");
+    game.world.restartRoom();
+    game.wait(1);
+    press({Key::Num7});
+    EXPECT_EQ(global.event, StoryEvent::asleep);
+    press({Key::Num8, Key::Num8});
+    EXPECT_EQ(global.event, StoryEvent::zibMet);
+    global.event = StoryEvent::duelCalled;
+    press({Key::Num8});
+    EXPECT_EQ(global.event, StoryEvent::duelCalled);
+    press({Key::Num7});
+    EXPECT_EQ(global.event, StoryEvent::supperOver);
+}
+
 } // namespace
 } // namespace corvie

@@ -18,7 +18,7 @@ void kill(Harness& game) {
 
 class DesertStory : public testing::Test {
 protected:
-    void begin(std::string_view room, int event, Route route = Route::pacifist, Point spawn = {80, 280}) {
+    void begin(std::string_view room, StoryEvent event, Route route = Route::pacifist, Point spawn = {80, 280}) {
         game.newGame();
         global.area = 2;
         global.event = event;
@@ -45,11 +45,11 @@ TEST_F(DesertStory, EveryWayThroughTheAmbushEndsWithBothBrothersMetAndNoHarmDone
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.heard);
-        begin("rmDIntro", 19, test.route, {120, 240});
+        begin("rmDIntro", StoryEvent::zibJoined, test.route, {120, 240});
         meetTheBrothers(play, test.hug);
         for (const Case& other : cases) EXPECT_EQ(play.hasRead(other.heard), &other == &test) << other.heard;
         EXPECT_EQ(play.hasRead("my challenge"), test.route != Route::genocide);
-        EXPECT_EQ(global.event, 27);
+        EXPECT_EQ(global.event, StoryEvent::brothersMet);
         EXPECT_EQ(global.hp, 20);
         EXPECT_EQ(global.zibSpeakMax, 2);
     }
@@ -57,29 +57,29 @@ TEST_F(DesertStory, EveryWayThroughTheAmbushEndsWithBothBrothersMetAndNoHarmDone
 
 TEST_F(DesertStory, TheHugCannotLeaveHerInAWall) {
     for (const Key side : {Key::Up, Key::Down}) {
-        begin("rmDHallway", 21, Route::pacifist, {1200, 320});
+        begin("rmDHallway", StoryEvent::shadowFaded, Route::pacifist, {1200, 320});
         game.hold(side);
         game.holdFor(Key::Right, 50);
         game.release(side);
         play.sitThrough({hugHim});
-        EXPECT_EQ(global.event, 27);
+        EXPECT_EQ(global.event, StoryEvent::brothersMet);
         EXPECT_EQ(game.player().position(), game.world.first("objISCactus")->position() + (Point{60, 40}));
     }
 }
 
 TEST_F(DesertStory, TheQuizsLastQuestionHasNoFatalAnswer) {
     for (const Answer dish : {Answer::left, Answer::right}) {
-        begin("rmDSavePoint", 27);
+        begin("rmDSavePoint", StoryEvent::brothersMet);
         sitTheQuiz(play, {Answer::right, Answer::left, dish});
         EXPECT_EQ(play.hasRead("Everybody says tacos"), dish == Answer::right);
-        EXPECT_EQ(global.event, 33);
+        EXPECT_EQ(global.event, StoryEvent::guardAhead);
         EXPECT_FALSE(game.world.audio().paused("musExcessOfToxicity"));
     }
 }
 
 TEST_F(DesertStory, AWrongAnswerToEitherOtherQuestionIsTheEndOfHer) {
     for (const std::vector<Answer>& answers : {std::vector{Answer::left}, {Answer::right, Answer::right}}) {
-        begin("rmDSavePoint", 27);
+        begin("rmDSavePoint", StoryEvent::brothersMet);
         EXPECT_THROW(sitTheQuiz(play, answers), Fault);
         EXPECT_TRUE(play.hasRead("W  R  O  N  G"));
         EXPECT_TRUE(game.world.exists(game.world.provided<HandOvers>().gameOver));
@@ -100,7 +100,7 @@ TEST_F(DesertStory, EachRouteCrossesTheDesertAndWalkingBackReplaysNothing) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.atTheStand);
-        begin("rmDIntro", 19, test.route, {120, 240});
+        begin("rmDIntro", StoryEvent::zibJoined, test.route, {120, 240});
         play.fight = test.tactics;
         meetTheBrothers(play, doNotHug);
         visitTheCliffside(play);
@@ -109,7 +109,7 @@ TEST_F(DesertStory, EachRouteCrossesTheDesertAndWalkingBackReplaysNothing) {
         visitTheSandman(play);
         crossTheGeysers(play);
         solveTheMaze(play);
-        EXPECT_EQ(global.event, 40);
+        EXPECT_EQ(global.event, StoryEvent::hotDogStand);
         EXPECT_EQ(global.sandmanLevel, 2);
         EXPECT_TRUE(play.hasRead(test.quizEnding));
         EXPECT_EQ(play.hasRead("GO, THEN"), test.route == Route::pacifist);
@@ -124,7 +124,7 @@ TEST_F(DesertStory, EachRouteCrossesTheDesertAndWalkingBackReplaysNothing) {
 }
 
 TEST_F(DesertStory, ZoltCallsHerBackIntoTheMazeUntilHeRunsOutOfWords) {
-    begin("rmDGeyserPuzzle", 35);
+    begin("rmDGeyserPuzzle", StoryEvent::guardFought);
     play.walkTo({110, 280});
     for (const std::string_view words : {"cannot simply", "ornamental", "little brat", "* ...\n", "* ...\n"}) {
         play.transcript.clear();
@@ -135,14 +135,14 @@ TEST_F(DesertStory, ZoltCallsHerBackIntoTheMazeUntilHeRunsOutOfWords) {
     }
 
     solveTheMaze(play);
-    EXPECT_EQ(global.event, 40);
+    EXPECT_EQ(global.event, StoryEvent::hotDogStand);
     EXPECT_EQ(global.hp, 20);
     EXPECT_FALSE(game.player().alping);
     for (const auto* spikes : game.world.all<objSpikes>()) EXPECT_FALSE(spikes->activated);
 }
 
 TEST_F(DesertStory, TheSandManWantsEveryGrittleAndACarrot) {
-    begin("rmDSandman", 40, Route::pacifist, {340, 400});
+    begin("rmDSandman", StoryEvent::hotDogStand, Route::pacifist, {340, 400});
     global.sandmanLevel = 2;
     play.use("objGrittle", {Answer::right});
     EXPECT_EQ(global.sandmanLevel, 2);

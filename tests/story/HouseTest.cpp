@@ -20,14 +20,14 @@ class House : public testing::Test {
 protected:
     House() { game.newGame(); }
 
-    void startIn(std::string_view room, Point spawn, int event) {
+    void startIn(std::string_view room, Point spawn, StoryEvent event) {
         global.event = event;
         game.enterRoom(room, spawn);
     }
 
     /// Leaves her just inside the maze, with the countdown started.
     void startTheRace() {
-        startIn("rmRRHBMMaze", {80, 240}, 16);
+        startIn("rmRRHBMMaze", {80, 240}, StoryEvent::zibLeadsThrough);
         play.walkTo({260, 240});
         ASSERT_TRUE(game.world.first<objTimer>()->timing);
     }
@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(House, SheFindsBothKeysAndCannotGoBackUpOnceHeKnocks) {
-    startIn("rmRRHZibTalk", {2400, 320}, 12);
+    startIn("rmRRHZibTalk", {2400, 320}, StoryEvent::zibExplained);
     searchTheHouse(play);
     ASSERT_TRUE(game.world.inRoom("rmRRHBMEntrance"));
     EXPECT_TRUE(carries("Borval's Key") && carries("Basement Key") && global.gotChocolate);
@@ -45,7 +45,7 @@ TEST_F(House, SheFindsBothKeysAndCannotGoBackUpOnceHeKnocks) {
     EXPECT_TRUE(play.hasRead("It's locked") && play.hasRead("There should be a key"));
 
     play.walkTo({320, 280});
-    EXPECT_EQ(global.event, 15);
+    EXPECT_EQ(global.event, StoryEvent::cellarBolted);
     for (int tries = 0; tries < 2; ++tries) {
         play.transcript.clear();
         game.holdFor(Key::Down, 40);
@@ -53,12 +53,12 @@ TEST_F(House, SheFindsBothKeysAndCannotGoBackUpOnceHeKnocks) {
         EXPECT_TRUE(game.world.inRoom("rmRRHBMEntrance") && play.hasRead("no time to go back"));
     }
     fleeThroughTheBasement(play);
-    EXPECT_EQ(global.event, 17);
+    EXPECT_EQ(global.event, StoryEvent::kingFaced);
     EXPECT_FALSE(game.world.audio().playing("musMinorPanic"));
 }
 
 TEST_F(House, TheKingsWelcomeAtHisDoorKeepsTheBoxOffHer) {
-    startIn("rmRRHBorvalHome", {80, 840}, 12);
+    startIn("rmRRHBorvalHome", {80, 840}, StoryEvent::zibExplained);
     static_cast<void>(Walker(game).walkTo({320, 700}));
     ASSERT_TRUE(game.waitUntil([&] { return game.world.exists<Director>() && game.shows("So late"); }));
     const Point offset{0, game.world.first<Director>()->side() == Side::bottom ? textBox::bottomOffset : 0};
@@ -71,7 +71,7 @@ TEST_F(House, ChocolateWaitsInTheFridgeUntilShePicksItUp) {
         game.newGame();
         global.route = route;
         play.transcript.clear();
-        startIn("rmRRHAHKitchen", {80, 240}, 14);
+        startIn("rmRRHAHKitchen", {80, 240}, StoryEvent::houseOpen);
         play.use("objFridgeInteract", {Answer::right});
         global.item.fill("Stick");
         play.use("objFridgeInteract");
@@ -88,7 +88,7 @@ TEST_F(House, TheKingClicksAsHeSpringsTheMazeAndLeavesARunningChaseTuneAlone) {
     Audio& audio = game.world.audio();
     for (const bool alreadyPlaying : {false, true}) {
         game.newGame();
-        startIn("rmRRHBMMaze", {80, 240}, 16);
+        startIn("rmRRHBMMaze", {80, 240}, StoryEvent::zibLeadsThrough);
         game.world.deactivateAll<objSpikeWall>(); // so that only he can click
         const auto start = game.world.frameNumber();
         if (alreadyPlaying) {
@@ -138,7 +138,7 @@ TEST_F(House, EveryAnswerToHisQuestionEndsInTheBattle) {
     for (const auto& [answer, reply] : replies) {
         game.newGame();
         global.route = Route::genocide;
-        startIn("rmRRHBMBorval", {80, 760}, 16);
+        startIn("rmRRHBMBorval", {80, 760}, StoryEvent::zibLeadsThrough);
         EXPECT_FALSE(play.hasRead(reply));
         provokeTheKing(play, answer);
         EXPECT_TRUE(play.hasRead(reply));
@@ -155,7 +155,7 @@ TEST_F(House, HuggedOrKilledTheKingLetsHerOutOfTheRuins) {
         global.lv = global.genocide() ? 3 : 1;
         global.item[0] = global.item[1] = "Monster Candy";
         if (kills) play.fight = [](Harness& harness) { Fighter(harness).kill(); };
-        startIn("rmRRHBMBorval", {80, 760}, 16);
+        startIn("rmRRHBMBorval", {80, 760}, StoryEvent::zibLeadsThrough);
         provokeTheKing(play);
         leaveTheRuins(play);
         EXPECT_EQ(global.borvalAlive, !kills);
@@ -165,7 +165,7 @@ TEST_F(House, HuggedOrKilledTheKingLetsHerOutOfTheRuins) {
 
 TEST_F(House, HisEmbraceEndsAGenocideRoute) {
     global.route = Route::genocide;
-    startIn("rmRRHBMBorval", {320, 384}, 17);
+    startIn("rmRRHBMBorval", {320, 384}, StoryEvent::kingFaced);
     game.world.make("objDarkAfterBorval", {});
     play.sitThrough();
     EXPECT_TRUE(play.hasRead("You did not miss one"));
@@ -194,7 +194,7 @@ TEST_P(HouseRoutes, SheGetsPastTheKingToTheTitleCardAndNothingIsReplayed) {
         global.hp = global.hpMax = 28;
         appendItem(global.item, "Monster Candy");
     }
-    startIn("rmRRHZibTalk", {2400, 320}, 12);
+    startIn("rmRRHZibTalk", {2400, 320}, StoryEvent::zibExplained);
     searchTheHouse(play);
     fleeThroughTheBasement(play);
     provokeTheKing(play);
@@ -212,7 +212,7 @@ TEST_P(HouseRoutes, SheGetsPastTheKingToTheTitleCardAndNothingIsReplayed) {
     fleeThroughTheBasement(play);
     leaveTheRuins(play);
     EXPECT_EQ(play.transcript, "");
-    EXPECT_EQ(global.event, 19);
+    EXPECT_EQ(global.event, StoryEvent::zibJoined);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, HouseRoutes,

@@ -15,8 +15,6 @@ namespace corvie {
 namespace {
 
 /// Figures and things come and go with the story, so a room is tried as it is at the end and at the start.
-constexpr int lastEvent = 54;
-constexpr int firstEvent = 0;
 
 constexpr std::string_view storyWalls[] = {"objSpikeWall", "objForcefield"};
 /// What starts a fade-out when it is used.
@@ -94,13 +92,13 @@ public:
 
     std::vector<std::string> run() {
         if (spawns_.empty()) return {};
-        const auto late = enter(lastEvent);
+        const auto late = enter(lastStoryEvent);
         for (const std::string fixture : {"objMenu", "objMusicControl"}) {
             if (world_.all(fixture).size() != 1) fault("there is not exactly one " + fixture);
         }
         checkSpawnPoints();
         explore(true);
-        if (enter(firstEvent) != late) explore(false);
+        if (enter(firstStoryEvent) != late) explore(false);
         checkEverythingWasReached();
         return faults_;
     }
@@ -119,14 +117,14 @@ private:
     }
 
     /// Returns what there is to bump into or to use.
-    std::set<std::string> enter(int event) {
+    std::set<std::string> enter(StoryEvent event) {
         global = {};
         global.event = event;
-        global.karnoxLever = event == lastEvent;
-        global.lankrigState = event == lastEvent ? 1 : 0;
+        global.karnoxLever = event == lastStoryEvent;
+        global.lankrigState = event == lastStoryEvent ? 1 : 0;
         game_.enterRoom(room_, spawns_.front());
         if (!world_.exists<objMainChar>()) {
-            if (event == lastEvent) fault("there is no player");
+            if (event == lastStoryEvent) fault("there is no player");
             world_.make<objMainChar>({});
         }
         std::set<std::string> present;

@@ -13,7 +13,7 @@ constexpr std::string_view roomsWithOpenGates[] = {"rmRRHLankrig", "rmRRHZibTalk
 } // namespace
 
 void objSpikes::create() {
-    activated = !(world().inRoom("rmDGeyserPuzzle") && global.event > 39);
+    activated = !(world().inRoom("rmDGeyserPuzzle") && global.event > StoryEvent::mazeCrossed);
     depth = -y + 50; // Sorted by its far edge, so that the plate never covers someone who stands on it.
     step();
 }

@@ -56,7 +56,7 @@ void objGorlathAnswers::pick(Theme choice) {
     can = false;
     theme = choice;
     if (theme == Theme::finish) {
-        global.event = 50;
+        global.event = StoryEvent::questionsDone;
         destroy();
     }
     for (Director* director : world().all<Director>()) director->restart();
@@ -73,7 +73,7 @@ void objGorlathAnswers::draw(Painter& painter) {
 }
 
 void objZoltScene::create() {
-    if (global.event > 53) destroy();
+    if (global.event > StoryEvent::supperOver) destroy();
 }
 
 void objZoltScene::step() {

@@ -36,7 +36,7 @@ private:
     void watch(const objMainChar& heroine);
     void watchPuzzleHall(const objMainChar& heroine);
     void watchPracticeYard(const objMainChar& heroine);
-    void leadOnNorth(int nextEvent);
+    void leadOnNorth(StoryEvent nextEvent);
     /// Puts every pillar behind him while one stands close by, until they sort themselves again in their own step.
     void keepPillarsBehind();
 

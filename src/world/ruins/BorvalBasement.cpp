@@ -30,7 +30,7 @@ int rageFrame(int time) {
 
 void objBorval::watchBasement(const objMainChar& heroine) {
     if (world().inRoom("rmRRHBMEntrance")) {
-        if (canDo && ((global.event == 14 && heroine.y < 320) || heroine.y > 400)) freezeAndTalk();
+        if (canDo && ((global.event == StoryEvent::houseOpen && heroine.y < 320) || heroine.y > 400)) freezeAndTalk();
     } else if (world().inRoom("rmRRHBMMaze")) {
         if (canDo && heroine.x > 240) springTheMaze();
     } else if (world().inRoom("rmRRHBMBorval")) {
@@ -57,7 +57,7 @@ void objBorval::strikeHer() {
 void objBorval::startForHome() {
     walk(Facing::down, {0, 6});
     if (objMainChar* heroine = player()) heroine->freeIn(120);
-    global.event = 18;
+    global.event = StoryEvent::kingGone;
 }
 
 void objBorval::leaveForGood() {
