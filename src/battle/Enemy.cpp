@@ -43,6 +43,15 @@ Point Enemy::boxCentre() const {
     return fight().boxCentre();
 }
 
+Roamers EnemyTable::roamers() const {
+    Roamers found;
+    for (const auto& [index, make] : enemies) {
+        const EnemyRow row = make()->row();
+        if (row.roams) found.ofArea[row.area].push_back(index);
+    }
+    return found;
+}
+
 bool areaIsEmptied() {
     return (global.area == 1 ? global.area1monsters : global.area2monsters) <= 0;
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "runtime/World.h"
+#include "state/Encounters.h"
+#include "state/EnemyIndex.h"
 #include "ui/Typewriter.h"
 
 namespace corvie {
@@ -48,6 +50,8 @@ struct EnemyRow {
 
     /// 1 or 2: it is met in that area only, and elsewhere nobody comes. 0: anywhere.
     int area = 0;
+    /// It is met at random in its area.
+    bool roams = false;
     /// A figure of the story, who fights even when every monster of the area is dead.
     bool storyFigure = false;
     bool fleeable = false;
@@ -145,15 +149,15 @@ private:
 
 /// Which enemy each value of `global.enemyIndex` stands for. game/ provides it to the world.
 struct EnemyTable {
-    /// The empty battle, which also stands in for any enemy who cannot come.
-    static constexpr int nobody = -1;
-
     template <class T>
-    void add(int index) {
+    void add(enemy::Index index) {
         enemies[index] = [] { return std::make_unique<T>(); };
     }
 
     std::map<int, std::function<std::unique_ptr<Enemy>()>> enemies;
+
+    /// Those whose rows roam, by area.
+    Roamers roamers() const;
 };
 
 /// Whether every monster of the current area is dead.

@@ -149,7 +149,7 @@ class Borval final : public Enemy {
 } // namespace
 
 void addBorval(ObjectTypes& types, EnemyTable& table) {
-    table.add<Borval>(7);
+    table.add<Borval>(enemy::borval);
     types.add<objBorvalFight>("objBorvalFight", bodyData("sprBorvalBattle", 0));
     types.add<objCirclingFire>(
         "objCirclingFire", {.sprite = "sprBorvalFire", .scale = 2, .frameSpeed = 0.3, .depth = battleDepth::body - 1});

@@ -58,6 +58,7 @@ class Crevik final : public Enemy {
             .exp = {2, 3, 4},
             .gold = {20, 22, 24},
             .area = 1,
+            .roams = true,
             .fleeable = true,
             .tint = {128, 64, 0},
             .body = "objCrevikFight",
@@ -91,7 +92,7 @@ class Crevik final : public Enemy {
 } // namespace
 
 void addCrevik(ObjectTypes& types, EnemyTable& table) {
-    table.add<Crevik>(5);
+    table.add<Crevik>(enemy::crevik);
     types.add<EnemyBody>("objCrevikFight", bodyData("sprCrevik", 0.2), "sprCrevikHurt");
     types.add<DeathDust>("objCrevikDeath", bodyData("sprCrevikHurt", 0), countFirstAreaKill);
     types.add<objCrevikBug>("objCrevikBug", bulletData("sprCrevikBug", 0.25));

@@ -80,7 +80,7 @@ class Dummy final : public Enemy {
 } // namespace
 
 void addDummy(ObjectTypes& types, EnemyTable& table) {
-    table.add<Dummy>(-2);
+    table.add<Dummy>(enemy::dummy);
     types.add<objDummyFight>("objDummyFight", bodyData("sprDummy", 0));
     types.add<DeathDust>("objDummyDeath", bodyData("sprDummy", 0), knockDownDummy);
 }

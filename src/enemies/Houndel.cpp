@@ -174,7 +174,7 @@ class Houndel final : public Enemy {
 } // namespace
 
 void addHoundel(ObjectTypes& types, EnemyTable& table) {
-    table.add<Houndel>(10);
+    table.add<Houndel>(enemy::houndel);
     types.add<objHoundelFight>("objHoundelFight", bodyData("sprHoundel", 0));
     types.add<DeathDust>("objHoundelDeath", bodyData("sprHoundelHurt", 0), fellGuard);
     types.add<objHoundelAx>("objHoundelAx", bulletData("sprHoundelAx", 0));

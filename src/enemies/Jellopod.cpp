@@ -70,6 +70,7 @@ class Jellopod final : public Enemy {
             .exp = {1, 2, 3},
             .gold = {5, 6, 7},
             .area = 1,
+            .roams = true,
             .fleeable = true,
             .tint = colours::green,
             .body = "objJellopodFight",
@@ -106,7 +107,7 @@ class Jellopod final : public Enemy {
 } // namespace
 
 void addJellopod(ObjectTypes& types, EnemyTable& table) {
-    table.add<Jellopod>(4);
+    table.add<Jellopod>(enemy::jellopod);
     types.add<objJellopodFight>("objJellopodFight", bodyData("sprJellopod", 1));
     types.add<DeathDust>("objJellopodDeath", bodyData("sprJellopodHurt", 0), countFirstAreaKill);
     types.add<objJellopodAttackTimer>("objJellopodAttackTimer");

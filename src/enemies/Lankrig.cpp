@@ -205,7 +205,7 @@ class Lankrig final : public Enemy {
 } // namespace
 
 void addLankrig(ObjectTypes& types, EnemyTable& table) {
-    table.add<Lankrig>(6);
+    table.add<Lankrig>(enemy::lankrig);
     types.add<objLankrigFight>("objLankrigFight", bodyData("sprLankrig", 0.2));
     types.add<objLankrigBack>("objLankrigBack", {.sprite = "sprLankrigBack", .depth = battleDepth::bullet});
     addLankrigAttacks(types);

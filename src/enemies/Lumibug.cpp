@@ -90,6 +90,7 @@ class Lumibug final : public Enemy {
             .exp = {2, 3, 4},
             .gold = {15, 16, 17},
             .area = 1,
+            .roams = true,
             .fleeable = true,
             .tint = {192, 192, 255},
             .body = "objLumibugFight",
@@ -126,7 +127,7 @@ class Lumibug final : public Enemy {
 } // namespace
 
 void addLumibug(ObjectTypes& types, EnemyTable& table) {
-    table.add<Lumibug>(2);
+    table.add<Lumibug>(enemy::lumibug);
     types.add<objLumibugFight>("objLumibugFight", bodyData("sprLumibug", 0.25));
     types.add<DeathDust>("objLumibugDeath", bodyData("sprLumibugHurt", 0), countFirstAreaKill);
     types.add<objLumibugAttack>("objLumibugAttack");

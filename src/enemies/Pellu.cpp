@@ -46,6 +46,7 @@ class Pellu final : public Enemy {
             .exp = {5, 6, 7},
             .gold = {30, 35, 40},
             .area = 2,
+            .roams = true,
             .fleeable = true,
             .tint = {70, 160, 190},
             .body = "objPelluFight",
@@ -81,7 +82,7 @@ class Pellu final : public Enemy {
 } // namespace
 
 void addPellu(ObjectTypes& types, EnemyTable& table) {
-    table.add<Pellu>(8);
+    table.add<Pellu>(enemy::pellu);
     types.add<EnemyBody>("objPelluFight", bodyData("sprPellu", 0.04), "sprPelluHurt");
     types.add<DeathDust>("objPelluDeath", bodyData("sprPelluHurt", 0), countSecondAreaKill);
     types.add<objPelluMeltAttack>("objPelluMeltAttack");

@@ -166,6 +166,7 @@ class Pondrel final : public Enemy {
             .exp = {2, 3, 4},
             .gold = {20, 22, 24},
             .area = 1,
+            .roams = true,
             .fleeable = true,
             .tpPerHit = 15,
             .tint = {153, 204, 102},
@@ -201,7 +202,7 @@ class Pondrel final : public Enemy {
 } // namespace
 
 void addPondrel(ObjectTypes& types, EnemyTable& table) {
-    table.add<Pondrel>(1);
+    table.add<Pondrel>(enemy::pondrel);
     types.add<EnemyBody>("objPondrelBody", bodyData("sprPondrelBody", 0.04), "sprPondrelHurt");
     types.add<objPondrelHead>("objPondrelHead", bodyData("sprPondrelHead", 0.04));
     types.add<DeathDust>("objPondrelDeath", bodyData("sprPondrelHurt", 0), countFirstAreaKill);

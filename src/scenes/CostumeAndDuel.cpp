@@ -40,7 +40,7 @@ Page unmasking() {
 Page draw() {
     return handOver().then([](Director& d) {
         d.world().make<objToFight>(d.player().position());
-        global.enemyIndex = duelEnemyIndex;
+        global.enemyIndex = enemy::zolt;
         d.each<Duellist>([](auto& him) { him.talk = Duellist::spotless; }); // ends the silhouettes' fade
     });
 }

@@ -116,7 +116,7 @@ TEST(Houndel, TheConsoleRaisesHisCountsButAnEmptyBattleHasNone) {
     EXPECT_TRUE(arena.fight()->spareable);
 
     arena.fighter.spare();
-    global.enemyIndex = EnemyTable::nobody;
+    global.enemyIndex = enemy::nobody;
     arena.game.world.make("objFight", {});
     EXPECT_EQ(arena.game.count("objActsCount"), 0);
 }

@@ -149,7 +149,7 @@ class Zolt final : public Enemy {
 } // namespace
 
 void addDuel(ObjectTypes& types, EnemyTable& table) {
-    table.add<Zolt>(duelEnemyIndex);
+    table.add<Zolt>(enemy::zolt);
     addBrothers(types);
     addBones(types);
     addBlasters(types);

@@ -244,7 +244,7 @@ class KarmaZolt final : public Enemy {
 
 void addKarmaFight(ObjectTypes& types, EnemyTable& table) {
     const ObjectData bone{.depth = battleDepth::bullet};
-    table.add<KarmaZolt>(99);
+    table.add<KarmaZolt>(enemy::karmaZolt);
     types.add<objZoltBattleImg>("objZoltBattleImg", bodyData("sprZoltKarma", 0));
     types.add<KarmaBone>("objBone", bone, 15, colours::white);
     types.add<KarmaBone>("objBlueBone", bone, 110, colours::cyan);

@@ -9,7 +9,6 @@ namespace corvie {
 /// The training dummy. It can be fought only during the king's lesson.
 class objDummyOW final : public InteractTrigger {
     static constexpr int lessonEvent = 8;
-    static constexpr int enemyIndex = -2;
 
     void create() override {
         if (global.event > lessonEvent && global.deadDummy) destroy();
@@ -20,7 +19,7 @@ class objDummyOW final : public InteractTrigger {
         auto* player = world().first<objMainChar>();
         player->freeze();
         world().make<objToFight>(player->position());
-        global.enemyIndex = enemyIndex;
+        global.enemyIndex = enemy::dummy;
     }
 };
 
