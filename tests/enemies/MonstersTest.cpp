@@ -22,8 +22,14 @@ struct Monster {
 };
 
 constexpr Monster monsters[] = {
-    {"Pondrel", 1, 1, 20, 2, 3}, {"Lumibug", 2, 1, 15, 2, 2}, {"Eyvo", 3, 1, 20, 2},       {"Jellopod", 4, 1, 5, 1},
-    {"Crevik", 5, 1, 20, 2},     {"Pellu", 8, 2, 30, 5},      {"Glaciowing", 9, 2, 30, 5}, {"Houndel", 10, 2, 30, 15},
+    {"Pondrel", enemy::pondrel, 1, 20, 2, 3},
+    {"Lumibug", enemy::lumibug, 1, 15, 2, 2},
+    {"Eyvo", enemy::eyvo, 1, 20, 2},
+    {"Jellopod", enemy::jellopod, 1, 5, 1},
+    {"Crevik", enemy::crevik, 1, 20, 2},
+    {"Pellu", enemy::pellu, 2, 30, 5},
+    {"Glaciowing", enemy::glaciowing, 2, 30, 5},
+    {"Houndel", enemy::houndel, 2, 30, 15},
 };
 
 class Monsters : public testing::TestWithParam<Monster>, public Arena {
@@ -43,7 +49,7 @@ protected:
 };
 
 TEST_P(Monsters, CanBeFledFromSparedAndKilled) {
-    const bool guard = monster.index == 10;
+    const bool guard = monster.index == enemy::houndel;
     fighter.dodges = false;
     meet();
     ASSERT_EQ(fight()->row().fleeable, !guard);
@@ -99,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Every, Monsters, testing::ValuesIn(monsters), testing::
 TEST(Houndel, ASniffCountsOnlyAfterTwoRolls) {
     Arena arena;
     arena.game.afterFrame = [] { global.hp = global.hpMax; };
-    arena.meet(10, 2);
+    arena.meet(enemy::houndel, 2);
     for (const int act : {2, 1, 2, 1}) arena.fighter.act(act);
     EXPECT_FALSE(arena.fight()->spareable);
     arena.fighter.act(2);
@@ -108,7 +114,7 @@ TEST(Houndel, ASniffCountsOnlyAfterTwoRolls) {
 
 TEST(Houndel, TheConsoleRaisesHisCountsButAnEmptyBattleHasNone) {
     Arena arena;
-    arena.meet(10, 2);
+    arena.meet(enemy::houndel, 2);
     arena.game.press(Key::Num2);
     EXPECT_FALSE(arena.fight()->spareable);
     arena.game.world.make("objRoomControl", {});

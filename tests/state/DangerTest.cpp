@@ -135,7 +135,7 @@ TEST_F(Encounters, ARandomBattleWaitsUntilSheIsFreeAndThenNeverLetsGo) {
     ASSERT_EQ(game.count("objToFight"), 1);
     EXPECT_TRUE(heard("sndWarning"));
     EXPECT_EQ(global.grindTimer, 0);
-    EXPECT_TRUE(global.enemyIndex == 8 || global.enemyIndex == 9);
+    EXPECT_TRUE(global.enemyIndex == enemy::pellu || global.enemyIndex == enemy::glaciowing);
 
     // Through the glide and the fade-in that follows, no key may find her free.
     global.grindTimer = 301;
@@ -147,7 +147,7 @@ TEST_F(Encounters, ARandomBattleWaitsUntilSheIsFreeAndThenNeverLetsGo) {
 }
 
 TEST_F(Encounters, TheGhostGivesNoWarning) {
-    global.enemyIndex = 6;
+    global.enemyIndex = enemy::lankrig;
     game.enterTestRoom();
     game.world.make("objPondrelFightTrigger", player().position() + Point{0, 20});
     game.wait(13);
