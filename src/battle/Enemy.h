@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/World.h"
@@ -24,7 +25,7 @@ struct ActStage {
     std::string label; ///< "* Tease"; empty keeps the label of the stage before
     std::string text;
     std::string speech;        ///< if any, the enemy answers every act and item with this while the stage holds
-    std::string check;         ///< if any, the new text of Check
+    std::string attackMark;    ///< if any, Check shows it after the attack from then on
     std::optional<int> attack; ///< the enemy's new attack
     bool spareable = false;
 };
@@ -77,11 +78,12 @@ struct EnemyRow {
 
     // Narration.
     std::string intro;
-    std::string check;
-    std::vector<Act> acts; ///< those after Check, so the first is act number 1
-    Lines regular;         ///< the menu's line after each turn
-    Lines scared;          ///< the same below 8 HP; without any, the regular ones go on
-    Lines scriptNarration; ///< whatever else its script puts into the box; listed for the test alone
+    std::string check;          ///< what Check says of it, under a line of its name, attack and defence
+    std::string checkedDefence; ///< if any, what Check shows in place of the defence
+    std::vector<Act> acts;      ///< those after Check, so the first is act number 1
+    Lines regular;              ///< the menu's line after each turn
+    Lines scared;               ///< the same below 8 HP; without any, the regular ones go on
+    Lines scriptNarration;      ///< whatever else its script puts into the box; listed for the test alone
 
     // Speech.
     Lines speech;       ///< after an act, an item or a spell
@@ -159,6 +161,10 @@ struct EnemyTable {
     /// Those whose rows roam, by area.
     Roamers roamers() const;
 };
+
+/// What Check says: the name in capitals, the attack that it has now with its mark and the defence, and below them
+/// the row's words.
+std::string checkText(const EnemyRow& row, int attack, std::string_view attackMark = {});
 
 /// Whether every monster of the current area is dead.
 bool areaIsEmptied();

@@ -155,7 +155,7 @@ void objFight::applyActStages() {
     for (int act = 1; act < actCount(); ++act) {
         const ActStage& reached = stage(act);
         if (reached.spareable) spareable = true;
-        if (!reached.check.empty()) row_.check = reached.check;
+        if (!reached.attackMark.empty()) attackMark_ = reached.attackMark;
         atkM = reached.attack.value_or(atkM);
     }
 }

@@ -66,7 +66,7 @@ class Crevik final : public Enemy {
             .death = "objCrevikDeath",
             .bubble = Bubble::large,
             .intro = "* Crevik strikes up, uninvited.",
-            .check = "* CREVIK 16 ATK 12 DEF\n* Played all summer and put nothing\n  by. Nobody has danced since.",
+            .check = "* Played all summer and put nothing\n  by. Nobody has danced since.",
             .acts =
                 {dance(),
                  {{.label = "* Tease",

@@ -51,7 +51,7 @@ class Dummy final : public Enemy {
             .bodyY = 190,
             .death = "objDummyDeath",
             .intro = "* The dummy was here first, and\n  stands its ground.",
-            .check = "* DUMMY 0 ATK 12 DEF\n* Put up to scare off crows.\n* It has noticed your feather.",
+            .check = "* Put up to scare off crows.\n* It has noticed your feather.",
             .acts = {{
                 {.label = "* Talk",
                  .text =

@@ -133,7 +133,7 @@ class Eyvo final : public Enemy {
             .death = "objEyvoDeath",
             .bubble = Bubble::large,
             .intro = "* Eyvo rings its own bell.",
-            .check = "* EYVO 18 ATK 10 DEF\n* No sense of depth, so it punches\n  all the way through. Loves a wager.",
+            .check = "* No sense of depth, so it punches\n  all the way through. Loves a wager.",
             .acts =
                 {betting(),
                  {{.label = "* Reason",

@@ -72,7 +72,7 @@ class Glaciowing final : public Enemy {
             .death = "objGlaciowingDeath",
             .bubble = Bubble::large,
             .intro = "* Glaciowing has grown tired of\n  waiting for you to die.",
-            .check = "* GLACIOWING 18 ATK 28 DEF\n* Lives on leftovers, in a land where\n  nothing is left over.",
+            .check = "* Lives on leftovers, in a land where\n  nothing is left over.",
             .acts =
                 {{{.label = "* Nothing", .text = "* You keep perfectly still.\n* Glaciowing gets its hopes up."}},
                  {

@@ -77,7 +77,7 @@ class Jellopod final : public Enemy {
             .bodyY = 215,
             .death = "objJellopodDeath",
             .intro = "* Jellopod arrives, and goes on\n  arriving for a while.",
-            .check = "* JELLOPOD 15 ATK 5 DEF\n* The sea left, so it grew feet.\n* You can see its last meal.",
+            .check = "* The sea left, so it grew feet.\n* You can see its last meal.",
             .acts = {{{.label = "* Proceed", .text = "* You make to walk past.\n* Jellopod is also over there."}},
                      {
                          {.label = "* Imitate",

@@ -97,7 +97,7 @@ class Lumibug final : public Enemy {
             .bodyY = 115,
             .death = "objLumibugDeath",
             .intro = "* A small light comes sobbing by.\n* It is Lumibug.",
-            .check = "* LUMIBUG 7 ATK 0 DEF\n* Drawn to its own lamp, and has\n  never once caught up with it.",
+            .check = "* Drawn to its own lamp, and has\n  never once caught up with it.",
             .acts = {{
                 {.label = "* Console", .text = "* You say it is a very good lamp.\n* Lumibug cries a little quieter."},
                 {.label = "* Console(NEW!)",

@@ -54,7 +54,7 @@ class Pellu final : public Enemy {
             .death = "objPelluDeath",
             .bubble = Bubble::large,
             .intro = "* A trail of wet sand leads to Pellu.",
-            .check = "* PELLU 17 ATK 16 DEF\n* Was a foot taller this morning.\n* The hat was its only shade.",
+            .check = "* Was a foot taller this morning.\n* The hat was its only shade.",
             .acts = {{
                 {.label = "* Console",
                  .text = "* You say that bare heads are in.\n* Pellu checks in its own puddle.\n* It has seen worse."},

@@ -124,10 +124,6 @@ class objCenterFly final : public AttackObject {
     }
 };
 
-std::string checkText(const std::string& attack) {
-    return "* PONDREL " + attack + " ATK 2 DEF\n* Life is unfair for this enemy.";
-}
-
 Act compliment() {
     return {
         {.label = "* Compliment",
@@ -147,12 +143,8 @@ Act tease() {
          .text = "* You say only a fool would bite you.\n* Pondrel is furious, and qualified.\n* Its ATK rose by 2."},
         {.label = "* Tease(NEW?\?)",
          .text = "* You play a tune on its ribs.\n* Pondrel rattles with rage.\n* Its ATK peaks at 15.",
-         .check = checkText("13"),
          .attack = 13},
-        {.label = "* Tease(Useless)",
-         .text = "* Pondrel has no angrier to get.",
-         .check = checkText("15(!)"),
-         .attack = 15},
+        {.label = "* Tease(Useless)", .text = "* Pondrel has no angrier to get.", .attackMark = "(!)", .attack = 15},
     };
 }
 
@@ -174,7 +166,7 @@ class Pondrel final : public Enemy {
             .bodyY = 185,
             .death = "objPondrelDeath",
             .intro = "* Pondrel rattles out of the reeds.",
-            .check = checkText("11"),
+            .check = "* Life is unfair for this enemy.",
             .acts = {compliment(), tease()},
             .regular = {"* Pondrel is working out which end\n  of you to start with.",
                         "* A fly goes in at Pondrel's mouth\n  and out between its ribs.",

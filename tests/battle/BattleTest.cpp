@@ -152,6 +152,17 @@ TEST_F(BattleTest, AnEnemyYieldsOnlyOnceATurnEndsWithItBelowEightHp) {
     }
 }
 
+TEST_F(BattleTest, CheckShowsTheAttackThatTeasingRaisesAndTheDefence) {
+    game.afterFrame = [] { global.hp = global.hpMax; };
+    meet(enemy::pondrel);
+    for (const char* header : {"* PONDREL 11 ATK 2 DEF\n", "* PONDREL 13 ATK 2 DEF\n", "* PONDREL 15(!) ATK 2 DEF\n"}) {
+        fighter.transcript.clear();
+        fighter.act(0);
+        EXPECT_TRUE(fighter.transcript.starts_with(header)) << fighter.transcript;
+        fighter.act(2);
+    }
+}
+
 TEST_F(BattleTest, ZibBitesOnlyOnTheGenocideRoutePastTheFirstArea) {
     global.route = Route::genocide;
     meet(enemy::pondrel);

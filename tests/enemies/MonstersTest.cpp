@@ -142,11 +142,12 @@ TEST(Enemies, EveryLineFitsItsBoxOrBubble) {
         global.route = route;
         for (const auto& [index, make] : game.world.provided<EnemyTable>().enemies) {
             const EnemyRow row = make()->row();
-            Lines narration{row.intro, row.check};
+            Lines narration{row.intro, checkText(row, row.attack)};
             Lines speech;
             for (const Act& act : row.acts) {
                 for (const ActStage& stage : act) {
-                    narration.insert(narration.end(), {stage.text, stage.check});
+                    narration.push_back(stage.text);
+                    if (stage.attack) narration.push_back(checkText(row, *stage.attack, stage.attackMark));
                     speech.push_back(stage.speech);
                     expectFit(boxFont, {stage.label}, 290, 1);
                 }
