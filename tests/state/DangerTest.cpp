@@ -1,3 +1,6 @@
+#include <set>
+
+#include "state/Encounters.h"
 #include "state/Overworld.h"
 
 namespace corvie {
@@ -119,6 +122,21 @@ TEST_F(Encounters, ZonesCountHerStepsWhileMonstersRoam) {
         game.holdFor(Key::Right, 5);
         game.wait(5);
         EXPECT_EQ(global.grindTimer, walk.counted) << "case " << &walk - cases;
+    }
+}
+
+TEST_F(Encounters, EachAreaSendsEveryMonsterThatRoamsItAndNoOther) {
+    using namespace enemy;
+    const std::pair<int, std::set<int>> areas[] = {{1, {pondrel, lumibug, eyvo, jellopod, crevik}},
+                                                   {2, {pellu, glaciowing}}};
+    for (const auto& [area, roamers] : areas) {
+        global.area = area;
+        std::set<int> met;
+        for (int draw = 0; draw < 200; ++draw) {
+            drawRandomEnemy(game.world);
+            met.insert(global.enemyIndex);
+        }
+        EXPECT_EQ(met, roamers) << "area " << area;
     }
 }
 
