@@ -37,6 +37,8 @@ struct Speaking {
     Speaker speaker;
 
     Page operator()(Text words) const;
+
+protected:
     /// Beside that frame of the portrait.
     Page withFrame(int frame, Text words) const;
 };
