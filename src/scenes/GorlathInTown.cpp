@@ -55,7 +55,7 @@ Block arrival() {
         .key = gorlathAt(47),
         .pages = {
             gorlath(GorlathFace::offhand, "HERE WE ARE. DON'T LEAN\nON THE CURTAINS. YOU\nWON'T GET OFF AGAIN."),
-            gorlath(GorlathFace::lazy, "EVENING, ALL.{15}\nI BROUGHT A FRIEND.").then(sheFaces(Facing::up)),
+            gorlath(GorlathFace::lazy, "EVENING, ALL.{15}\nI BROUGHT A FRIEND.").everyFrame(sheFaces(Facing::up)),
             gorlath(GorlathFace::sombre, "SHE'S A HUMAN,{15} SO IF I\nSEE ANYBODY SO MUCH AS\nREACH FOR THE SALT..."),
             gorlath(GorlathFace::cold, "WELL. YOU ALL REMEMBER\nWHO USED TO SIT BY\nTHE WINDOW."),
             gorlath(GorlathFace::amused, "LET'S GRAB A TABLE.").then(gorlathFaces(Facing::left)),
