@@ -8,9 +8,6 @@
 namespace corvie {
 namespace {
 
-constexpr int ghost = 6;
-constexpr int king = 7;
-
 class Bosses : public testing::Test, public Arena {
 protected:
     Bosses() { game.newGame(); }
@@ -53,7 +50,7 @@ TEST_F(Bosses, BeatingTheGhostKillsNobody) {
 
 TEST_F(Bosses, TheKingHearsNoPleaUntilHeLooksAndTheSeventhIsAHug) {
     packLunch();
-    meet(king);
+    meet(enemy::borval);
     fighter.act(2);
     EXPECT_EQ(fight()->uses(2), 0);
     fighter.befriend();
@@ -75,7 +72,7 @@ TEST_P(KingsDeath, PaysOnceAndSetsHerFree) {
         global.lv = 3;
     }
     packLunch();
-    meet(king);
+    meet(enemy::borval);
     fighter.kill();
     EXPECT_FALSE(hasRead("YOU WON"));
     EXPECT_EQ(global.route, genocide ? Route::genocide : Route::neutral);
@@ -91,7 +88,7 @@ TEST_P(KingsDeath, PaysOnceAndSetsHerFree) {
 INSTANTIATE_TEST_SUITE_P(OnEachRoute, KingsDeath, testing::Values(Route::pacifist, Route::neutral, Route::genocide));
 
 TEST_F(Bosses, HoldingCHurriesTheLastWordsAtFourFramesALine) {
-    meet(king);
+    meet(enemy::borval);
     fight()->wound(100);
     game.hold(Key::C);
     game.wait(120 + 9 * 4 + 195);
@@ -101,7 +98,7 @@ TEST_F(Bosses, HoldingCHurriesTheLastWordsAtFourFramesALine) {
 }
 
 TEST_F(Bosses, FlakesComeOnlyInTheKingsTurnAndHealNoFurtherThanFull) {
-    meet(king);
+    meet(enemy::borval);
     game.wait(400);
     EXPECT_EQ(game.count("objZibFlakeHeal"), 0);
     game.world.make<objSoul>(fight()->boxCentre());
@@ -126,11 +123,11 @@ std::vector<Attack> everyAttack() {
     std::vector<Attack> attacks;
     for (const char* starter :
          {"objLankrigAttack1", "objLankrigArm", "objLankrigClaw", "objLankrigAttack2", "objLankrigDoodleWave1"}) {
-        attacks.push_back({starter, ghost});
+        attacks.push_back({starter, enemy::lankrig});
     }
     for (const char* starter :
          {"objBorvalAttack1", "objBorvalFireFist", "objBorvalAttack2", "objBorvalAttack3", "objBorvalFireMaker"}) {
-        attacks.insert(attacks.end(), {{starter, king}, {starter, king, Route::genocide}});
+        attacks.insert(attacks.end(), {{starter, enemy::borval}, {starter, enemy::borval, Route::genocide}});
     }
     return attacks;
 }
@@ -169,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Every, BossAttack, testing::ValuesIn(everyAttack()), te
 TEST(SecondBattleStyle, ATouchBringsBothActorsToTheirPlacesAndStartsTheTheme) {
     Harness game;
     game.enterTestRoom({300, 380});
-    global.enemyIndex = 1;
+    global.enemyIndex = enemy::diamel;
     game.world.make("objDiamelFightTrigger", {310, 390});
     game.wait(38);
     EXPECT_EQ(game.player().alpha, 0);
