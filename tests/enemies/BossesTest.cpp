@@ -167,9 +167,9 @@ TEST_P(BossAttack, HurtsASoulThatIdlesAndLeavesAWayThrough) {
 
 INSTANTIATE_TEST_SUITE_P(Every, BossAttack, testing::ValuesIn(everyAttack()), testing::PrintToStringParamName());
 
-/// Whichever way the wheel of fire turns and however fast, there is a way through it that keeps clear of every flame
-/// by 4 px and more: at 30 px a frame it lays a spiral (seeds 1 and 5 turn it either way), at 200 two spokes (seed 2).
-TEST(Foresight, TheGenocideFireWheelLeavesAWayThroughEverySpiral) {
+/// The wheel's dropper lays a spiral at 30 px a frame (seeds 1 and 5 turn it either way) and two spokes at 200 (seed 2).
+/// Through each there is a way that keeps 4 px and more from every flame, found ahead and then played.
+TEST(KingsFireWheel, LeavesAWayThroughOnTheGenocideRouteWhicheverWayItTurns) {
     for (const int seed : {1, 5, 2}) {
         SCOPED_TRACE(seed);
         const auto hpLost = [&](const std::function<void(Harness&)>& play) {
