@@ -167,7 +167,7 @@ TEST_P(BossAttack, HurtsASoulThatIdlesAndLeavesAWayThrough) {
 
 INSTANTIATE_TEST_SUITE_P(Every, BossAttack, testing::ValuesIn(everyAttack()), testing::PrintToStringParamName());
 
-/// The wheel's dropper lays a spiral at 30 px a frame (seeds 1 and 5 turn it either way) and two spokes at 200 (seed 2).
+/// The wheel's dropper lays a spiral at 30 px a frame (seeds 1 and 5 turn it either way), two spokes at 200 (seed 2).
 /// Through each there is a way that keeps 4 px and more from every flame, found ahead and then played.
 TEST(KingsFireWheel, LeavesAWayThroughOnTheGenocideRouteWhicheverWayItTurns) {
     for (const int seed : {1, 5, 2}) {
