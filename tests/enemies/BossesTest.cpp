@@ -2,6 +2,7 @@
 
 #include "battle/BattleBox.h"
 #include "battle/Soul.h"
+#include "drive/Foresight.h"
 #include "story/OldTown.h"
 #include "support/Arena.h"
 
@@ -162,6 +163,37 @@ TEST_P(BossAttack, HurtsASoulThatIdlesAndLeavesAWayThrough) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, BossAttack, testing::ValuesIn(everyAttack()), testing::PrintToStringParamName());
+
+/// The wheel's dropper lays a spiral at 30 px a frame (seeds 1 and 5 turn it either way), two spokes at 200 (seed 2).
+/// Through each there is a way that keeps 4 px and more from every flame, found ahead and then played.
+TEST(KingsFireWheel, LeavesAWayThroughOnTheGenocideRouteWhicheverWayItTurns) {
+    for (const int seed : {1, 5, 2}) {
+        SCOPED_TRACE(seed);
+        const auto hpLost = [&](const std::function<void(Harness&)>& play) {
+            Arena arena;
+            arena.game.newGame();
+            global.route = Route::genocide;
+            arena.meet(king);
+            objFight& fight = *arena.fight();
+            arena.game.world.chance().seed(seed);
+            fight.box().narrow();
+            arena.game.world.make<objSoul>(fight.boxCentre());
+            arena.game.wait(40);
+            arena.game.world.make("objBorvalAttack1", fight.boxCentre());
+            fight.beginAttack(350);
+            global.hp = global.hpMax = 99;
+            play(arena.game);
+            arena.fighter.dodges = false;
+            arena.fighter.awaitTurn();
+            return 99 - global.hp;
+        };
+        std::optional<Course> course;
+        hpLost([&](Harness& game) { course = Foresight(game).untouched(4); });
+        ASSERT_TRUE(course);
+        EXPECT_EQ(hpLost([&](Harness& game) { run(game, *course); }), 0);
+        EXPECT_GT(hpLost([&](Harness& game) { run(game, Course(course->size())); }), 0);
+    }
+}
 
 TEST(SecondBattleStyle, ATouchBringsBothActorsToTheirPlacesAndStartsTheTheme) {
     Harness game;
