@@ -86,6 +86,7 @@ class Borval final : public Enemy {
             .storyFigure = true,
             .yieldsWhenWeak = false,
             .music = "musFireFighter",
+            .onStage = false,
             .tint = borvalTint,
             .body = "objBorvalFight",
             .bodyY = 120,

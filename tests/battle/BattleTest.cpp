@@ -223,6 +223,22 @@ TEST_F(BattleTest, ADefeatReloadsTheSave) {
     EXPECT_FALSE(game.world.audio().playing("musDetermination"));
 }
 
+TEST_F(BattleTest, TheGhostAndTheKingAreFoughtOnPlainBlack) {
+    constexpr int ghost = 6;
+    constexpr int king = 7;
+    for (const auto& [index, staged] : {std::pair{dummy, true}, {pondrel, true}, {ghost, false}, {king, false}}) {
+        meet(index);
+        game.wait(30);
+        // The left edge of the hall, where no enemy reaches.
+        const PixelCanvas& picture = game.picture();
+        int lit = 0;
+        for (int y = 15; y < 230; ++y) {
+            for (int x = 20; x < 100; ++x) lit += picture.pixel(x, y) == colours::black ? 0 : 1;
+        }
+        EXPECT_EQ(lit > 1000, staged) << index << ": " << lit;
+    }
+}
+
 TEST_F(BattleTest, TheLastKillOfTheAreaTurnsTheRouteAndThenNobodyComes) {
     global.area1monsters = 1;
     meet(pondrel);
