@@ -23,6 +23,8 @@ constexpr Band sparkleSteps[] = {{5, 0.1}, {4, 0.2}, {3, 0.4}, {2, 0.6}, {1, 0.8
 constexpr int betrayalFactor = 99;
 constexpr int overwhelmingDamage = 999'999'999;
 constexpr int biteDamage = 15;
+/// A miss is written darker than the empty part of the bar.
+constexpr Colour missGrey{64, 64, 64};
 
 } // namespace
 
@@ -234,7 +236,7 @@ void objDamage::step() {
 void objDamage::draw(Painter& painter) {
     painter.useViewCoordinates();
     painter.setFont("fntDamage");
-    if (!landed_) return painter.text({260, 40 - height_}, "miss", {.colour = colours::grey});
+    if (!landed_) return painter.text({260, 40 - height_}, "miss", {.colour = missGrey});
 
     const std::string number = std::to_string(global.dmgshow);
     const auto digits = static_cast<double>(number.size());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "battle/BattleBox.h"
 #include "battle/Bullet.h"
 #include "battle/PlayerAttack.h"
@@ -48,6 +50,31 @@ TEST_F(BattleTest, DamageFollowsTheTimingAndALineThatRunsOffMisses) {
         ASSERT_TRUE(game.waitUntil([&] { return fight()->gact == BattleState::talkBack; }));
         EXPECT_EQ(20 - fight()->monsterHp, damage) << frames;
     }
+}
+
+TEST_F(BattleTest, AMissIsWrittenInDarkGrey) {
+    meet(pondrel);
+    game.wait(30);
+    const auto above = [this] {
+        const PixelCanvas& picture = game.picture();
+        std::vector<Colour> colours;
+        for (int y = 0; y < 75; ++y) {
+            for (int x = 200; x < 440; ++x) colours.push_back(picture.pixel(x, y));
+        }
+        return colours;
+    };
+    const std::vector<Colour> before = above();
+    game.press(Key::Z);
+    game.wait(5);
+    game.press(Key::Z);
+    ASSERT_TRUE(game.waitUntil([&] { return game.world.exists("objDamage"); }));
+    game.wait(10);
+    const std::vector<Colour> after = above();
+    std::set<std::tuple<int, int, int>> written;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (after[i] != before[i]) written.insert({after[i].red, after[i].green, after[i].blue});
+    }
+    EXPECT_EQ(written, (std::set<std::tuple<int, int, int>>{{0, 0, 0}, {64, 64, 64}})); // with its outline
 }
 
 TEST_F(BattleTest, FoodIsEatenAndEverythingElseKept) {
