@@ -99,6 +99,7 @@ class Borval final : public Enemy {
                        "* The axe is holding him up now."},
             .speech = {"...", "...."},
             .hurt = {"..."},
+            .keepsSpeech = true,
         };
         if (global.genocide()) {
             row.hp = 120;
