@@ -234,8 +234,8 @@ void objFight::curePoison() {
 
 // The player's attack.
 
-void objFight::wound(int damage) {
-    monsterHp = std::max(monsterHp - damage, 0);
+void objFight::wound(std::int64_t damage) {
+    monsterHp = static_cast<int>(std::max<std::int64_t>(monsterHp - damage, 0));
 }
 
 void objFight::finishAttack() {

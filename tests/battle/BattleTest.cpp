@@ -77,6 +77,22 @@ TEST_F(BattleTest, AMissIsWrittenInDarkGrey) {
     EXPECT_EQ(written, (std::set<std::tuple<int, int, int>>{{0, 0, 0}, {64, 64, 64}})); // with its outline
 }
 
+TEST_F(BattleTest, TheConsoleHitsForThirteenNines) {
+    meet(pondrel);
+    game.world.make("objRoomControl", {});
+    game.press(Key::Z);
+    game.wait(5);
+    game.press(Key::Z);
+    ASSERT_TRUE(game.waitUntil([&] { return game.world.exists<objLineDo>(); }));
+    game.hold(Key::NumPlus);
+    game.wait(10);
+    game.press(game.world.first<objLineDo>()->key());
+    ASSERT_TRUE(game.waitUntil([&] { return game.world.exists("objDamage"); }));
+    game.release(Key::NumPlus);
+    EXPECT_EQ(global.dmgshow, 9'999'999'999'999);
+    EXPECT_EQ(fight()->monsterHp, 0);
+}
+
 TEST_F(BattleTest, FoodIsEatenAndEverythingElseKept) {
     global.item[1] = "Alley Key";
     global.item[2] = "Toy Knife";
