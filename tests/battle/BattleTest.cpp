@@ -154,6 +154,19 @@ TEST_F(BattleTest, NoKindOfSoulLeavesTheBox) {
     }
 }
 
+TEST_F(BattleTest, EyvosFistKeepsItsFacingWhileItWaits) {
+    // Turned toward a soul below it, the fist would reach down to it.
+    for (const auto& [offset, hurts] : {std::pair{Point{0, 0}, true}, {Point{3, -22}, false}, {Point{6, -22}, false}}) {
+        meet(dummy);
+        startEnemyTurn();
+        fight()->endTurn(1000);
+        global.hp = 20;
+        game.world.make("objEyvoPunch", game.world.first<objSoul>()->position() + offset);
+        game.wait(48); // grown, and about to be thrown
+        EXPECT_EQ(global.hp < 20, hurts) << offset.x << ", " << offset.y;
+    }
+}
+
 TEST_F(BattleTest, ASpellNeedsItsTpAndDefenceKeepsHerWholeForTwoTurns) {
     global.MAGIC = true;
     meet(pondrel);
