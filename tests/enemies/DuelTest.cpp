@@ -109,6 +109,43 @@ TEST(Duel, EveryAttackHurtsACoweringSoulAndLeavesAWayThrough) {
     }
 }
 
+/// Sends a blaster from its countdown or from its step: the two phases of a frame in which attacks make them.
+class Launcher final : public Instance {
+public:
+    Launcher(std::string blaster, bool fromTimer) : blaster_(std::move(blaster)), fromTimer_(fromTimer) {}
+
+    Handle<Instance> sent;
+
+private:
+    void create() override {
+        if (fromTimer_) setTimer(0, 1);
+    }
+    void onTimer(int /*timer*/) override { launch(); }
+    void step() override {
+        if (!fromTimer_ && !sent) launch();
+    }
+    void launch() { sent = world().make(blaster_, position()); }
+
+    std::string blaster_;
+    bool fromTimer_;
+};
+
+TEST(Duel, AWideBlasterSlidesAsFarWhicheverPhaseSendsIt) {
+    for (const auto& [blaster, heading] : {std::pair{"objTBLeftWide", Point{1, 0}}, {"objTBDownWide", Point{0, 1}}}) {
+        for (const bool fromTimer : {true, false}) {
+            Street street(duel);
+            street.attack("");
+            street.game.world.types().add<Launcher>("launcher", {}, blaster, fromTimer);
+            auto& launcher = static_cast<Launcher&>(street.game.world.make("launcher", street.fight()->boxCentre()));
+            street.game.wait(25); // it has stopped, and not yet recoiled
+            ASSERT_TRUE(launcher.sent);
+            const Point travelled = launcher.sent->position() - launcher.position();
+            EXPECT_EQ(travelled, heading * 228)
+                << blaster << (fromTimer ? " from a timer: " : " from a step: ") << travelled.x << ", " << travelled.y;
+        }
+    }
+}
+
 TEST(Duel, TheBarrageIsDodgedByDrawingItsAimAndSteppingAside) {
     for (const bool dodging : {true, false}) {
         Street street(duel);
