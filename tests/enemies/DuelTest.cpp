@@ -76,6 +76,42 @@ TEST(Duel, RunsThroughItsThreeTimetablesWithAndWithoutTheBrother) {
     }
 }
 
+TEST(Duel, ASlashSlidesZoltJustOverAHundredPixelsAndHisBrotherHaulsHimBack) {
+    for (const Route route : {Route::genocide, Route::pacifist}) {
+        Street street(duel, route);
+        const Handle<objZoltFight> zolt = *street.game.world.first<objZoltFight>();
+        const double mark = zolt->x;
+        std::vector<double> places;
+        street.game.afterFrame = [&] {
+            global.hp = global.hpMax;
+            if (zolt->x != mark || !places.empty()) places.push_back(zolt->x - mark);
+        };
+        street.fighter.strike();
+        ASSERT_GT(places.size(), 50U);
+        // He moves in thirteen frames, 14 pixels in the first and 1 less in each after.
+        EXPECT_EQ(places[0], 14);
+        EXPECT_LT(places[11], 104);
+        EXPECT_EQ(places[12], 104);
+        EXPECT_EQ(places.back(), route == Route::genocide ? 104 : 0);
+    }
+}
+
+TEST(Duel, AfterTheDamageGorlathsHeadBreathesWithHisBody) {
+    Street street(duel);
+    street.game.afterFrame = [] { global.hp = global.hpMax; };
+    street.fighter.strike();
+    const Handle<objGorlathFight> gorlath = *street.game.world.first<objGorlathFight>();
+    std::set<double> heights;
+    int apart = 0;
+    for (int frame = 0; frame < 160; ++frame) {
+        street.game.wait(1);
+        heights.insert(gorlath->bodyOffset().y);
+        if (gorlath->headOffset().y != gorlath->bodyOffset().y) ++apart;
+    }
+    EXPECT_EQ(heights.size(), 4U);
+    EXPECT_EQ(apart, 0);
+}
+
 TEST(Duel, EveryAttackHurtsACoweringSoulAndLeavesAWayThrough) {
     const struct {
         int enemy;
