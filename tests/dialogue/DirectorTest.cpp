@@ -67,6 +67,17 @@ TEST_F(Dialogue, KeysHurryAndTurnPagesButNeverPassAChoice) {
     EXPECT_TRUE(game.shows("Well?") && game.shows("Yes | No"));
 }
 
+TEST_F(Dialogue, XHurriesAPageOnlyOnceMoreThanTwoLettersShow) {
+    for (const auto& [shown, hurried] : {std::pair("a", false), {"ab", false}, {"abc", true}}) {
+        SCOPED_TRACE(shown);
+        game.enterTestRoom();
+        playPages({say("abcdefgh").slow(4)});
+        framesUntilShown(shown);
+        game.press(Key::X);
+        EXPECT_EQ(game.shows("abcdefgh"), hurried);
+    }
+}
+
 TEST_F(Dialogue, AnswersChooseVariantsAndTheCursorStaysUntilReset) {
     playPages({
         ask("", "Tea", "Nothing"),
