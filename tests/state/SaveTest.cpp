@@ -173,6 +173,14 @@ TEST_F(Saving, AValueThatCannotBeRightIsNamedSetAsideAndIgnored) {
     }
 }
 
+TEST_F(Saving, TheHighestLevelLoadsWithItsStats) {
+    global.lv = 20;
+    savedFile();
+    global.lv = 1;
+    EXPECT_EQ(load(), "");
+    EXPECT_EQ(std::tuple(global.lv, global.hpMax, global.expn), std::tuple(20, 99, 999999));
+}
+
 TEST_F(Saving, LoadingClosesGapsAndLeavesHerAlive) {
     global.item = {"None", "Stick", "None", "Hot-Dog", "None", "None", "None", "None"};
     global.hp = -4;
