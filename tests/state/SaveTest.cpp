@@ -158,9 +158,9 @@ TEST_F(Saving, AGameOverWithoutASaveStartsAgainUnderTheSameName) {
 
 TEST_F(Saving, AValueThatCannotBeRightIsNamedSetAsideAndIgnored) {
     const std::pair<std::string, std::string> cases[] = {
-        {"lv", "21"},    {"lv", "0"},    {"lv", "1.5"},  {"g", "lots"},       {"fx", "nan"},  {"fy", "inf"},
-        {"hp", "1e300"}, {"hpMax", "0"}, {"room", "-1"}, {"route", "Scenic"}, {"room", "999"},
-        {"g", "2000000000"}, {"expp", "-2000000000"}};
+        {"lv", "21"},    {"lv", "0"},         {"lv", "1.5"},          {"g", "lots"},  {"fx", "nan"},
+        {"fy", "inf"},   {"hp", "1e300"},     {"hpMax", "0"},         {"room", "-1"}, {"route", "Scenic"},
+        {"room", "999"}, {"g", "2000000000"}, {"expp", "-2000000000"}};
     const std::string good = savedFile();
     for (const auto& [key, value] : cases) {
         SCOPED_TRACE(key + '=' + value);
