@@ -109,6 +109,11 @@ TEST_F(Dialogue, EffectsRunOnceEvenWhenHurriedPast) {
     game.wait(4);
     EXPECT_EQ(reached, 0);
     EXPECT_EQ(frames, 5);
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("a long enou"); }));
+    EXPECT_EQ(reached, 0);
+    game.wait(1);
+    ASSERT_TRUE(game.shows("a long enoug"));
+    EXPECT_EQ(reached, 1) << "in the frame of its letter";
     readOn(game);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(reached, 1);
