@@ -26,7 +26,6 @@ Block atTheDoor() {
             .pages = {
                 borval("* So late.{15} If somebody else has\n  had that child,{15} I shall be\n  very cross...")
                     .slow(2)
-                    .at(Side::bottom)
                     .then(pauseMusic(ruinsTheme)),
                 borval(18, "* Oh!").then(kingWalks(Facing::down, {})).atLetter(1, playSound("sndWarning")),
                 king(0, "* Hello, child. I did not\n  hear you come up."),

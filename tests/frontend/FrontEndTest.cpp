@@ -105,7 +105,7 @@ TEST_F(FrontEnd, TrueResetAsksFirstAndThenForgetsEverything) {
 }
 
 TEST_F(FrontEnd, SettingsAreHeldToTheirRangesReachEveryTrackAndSurviveARestart) {
-    writeFile(savePath(), "[Variables]\nmus=9\nmusShow=900\n");
+    writeFile(savePath(), "[Variables]\nmus=9\nmusShow=900\nreset=-5\n");
     openMainMenu(game);
     press({Key::Down, Key::Z});
     game.holdFor(Key::Left, 21);
@@ -113,6 +113,7 @@ TEST_F(FrontEnd, SettingsAreHeldToTheirRangesReachEveryTrackAndSurviveARestart) 
     restart();
     openMainMenu(game);
     EXPECT_EQ(global.musShow, 90);
+    EXPECT_EQ(global.reset, 0);
     EXPECT_TRUE(global.flavor);
     EXPECT_DOUBLE_EQ(game.world.audio().loudness("musElderHome"), 0.9);
     EXPECT_EQ(game.world.audio().loudness("sndDoorOpen"), 0);
@@ -202,6 +203,18 @@ TEST_F(FrontEnd, TheConsoleActsOnlyWhereItIsPlaced) {
     EXPECT_EQ(global.g, 9999);
     EXPECT_TRUE(global.genocide());
     EXPECT_TRUE(std::filesystem::exists(game.host.savePath("screenshot.png")));
+}
+
+TEST_F(FrontEnd, TheWorkshopsTestCardGoesOnThroughTheRoomsButNotPastTheLast) {
+    const std::string& last = game.assets.roomOrder().back();
+    ASSERT_EQ(last, "rmWorkshop");
+    game.enterRoom(Room{.name = "rmPassword", .placements = {{.type = "objFakeScreen"}}}, {});
+    for (int presses = 0; presses < 2; ++presses) {
+        game.wait(1);
+        game.press(Key::Right);
+        game.wait(1);
+        EXPECT_TRUE(game.world.inRoom(last));
+    }
 }
 
 } // namespace

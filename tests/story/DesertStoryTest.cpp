@@ -153,7 +153,17 @@ TEST_F(DesertStory, TheSandManWantsEveryGrittleAndACarrot) {
     global.item[1] = "Dirty Carrot";
     play.use("objSandmanOW", {Answer::right});
     EXPECT_EQ(global.item[1], "Dirty Carrot");
+    std::vector<double> framesWhileWaking;
+    game.afterFrame = [&] {
+        const Instance* him = game.world.first("objSandmanOW");
+        if (him && global.sandmanLevel == 4) framesWhileWaking.push_back(him->frame);
+    };
     play.use("objSandmanOW");
+    game.afterFrame = nullptr;
+    const auto stirs = std::ranges::find_if(framesWhileWaking, [](double frame) { return frame != 3; });
+    ASSERT_NE(stirs, framesWhileWaking.end());
+    EXPECT_EQ(*stirs, 5);
+    EXPECT_EQ(stirs - framesWhileWaking.begin(), 90);
     EXPECT_TRUE(play.hasRead("GOODBYE FOR NOW"));
     EXPECT_EQ(global.item[1], noItem);
     EXPECT_EQ(global.sandmanLevel, 6);

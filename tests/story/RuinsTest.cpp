@@ -80,6 +80,18 @@ TEST_F(Ruins, SheIsThrownClearOfTheSpikesAndTheKingLeaves) {
     EXPECT_TRUE(game.waitUntil([&] { return game.count("objBorval") == 0; }, 60));
 }
 
+TEST_F(Ruins, APillarWithinTheKingsHeightIsDrawnBehindHim) {
+    constexpr Point him{320, 200};
+    const std::pair<Point, double> cases[] = {{{320, 260}, -2}, {{320, 160}, 1}, {{520, 260}, -260}};
+    for (const auto& [pillar, depth] : cases) {
+        // Older than he is, so that he sorts it after it has sorted itself.
+        game.enterTestRoom({100, 400},
+                           {{.type = "objPillar", .position = pillar}, {.type = "objBorval", .position = him}});
+        game.wait(1);
+        EXPECT_EQ(game.world.first("objPillar")->depth, depth) << describe(pillar);
+    }
+}
+
 TEST_F(Ruins, WakingIsShorterAfterAReset) {
     for (const auto& [resets, frames] : {std::pair{0, 664}, {1, 171}}) {
         global.reset = resets;

@@ -85,6 +85,22 @@ void objBorval::step() {
     if (below(alpha, 0)) return destroy();
     if (const objMainChar* heroine = player()) watch(*heroine);
     if (passion) rage();
+    keepPillarsBehind();
+}
+
+void objBorval::keepPillarsBehind() {
+    const std::vector<Instance*> pillars = world().all("objPillar");
+    const auto anyIn = [&](const Box& strip) {
+        return std::ranges::any_of(pillars, [&](const Instance* pillar) { return pillar->shape().overlaps(strip); });
+    };
+    const auto setAll = [&](double depth) {
+        for (Instance* pillar : pillars) pillar->depth = depth;
+    };
+    // A pillar just below or just above him is drawn behind him.
+    constexpr double belowHim = -2;
+    constexpr double aboveHim = 1;
+    if (anyIn({x - 20, y + 2, x + 20, y + 170})) setAll(belowHim);
+    if (anyIn({x - 20, y - 50, x + 20, y - 2})) setAll(aboveHim);
 }
 
 void objBorval::watch(const objMainChar& heroine) {
