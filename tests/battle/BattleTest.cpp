@@ -31,6 +31,25 @@ TEST_F(BattleTest, AKillThatReachesTheThresholdRaisesOneLevelAndGivesControlBack
     EXPECT_TRUE(game.player().canMove);
 }
 
+TEST_F(BattleTest, TheLevelRisesOnReachingTheExperienceNeededAndNotBefore) {
+    // The reward is drawn at random; from the same seed the same fight draws the same one.
+    const auto killWith = [&](int experience) {
+        global.lv = 1;
+        global.expp = experience;
+        game.world.chance().seed(7);
+        meet(enemy::pondrel);
+        fighter.kill();
+    };
+    killWith(0);
+    const int reward = global.expp;
+    ASSERT_GT(reward, 0);
+    ASSERT_EQ(global.expn, 10);
+    for (const auto& [experience, level] : {std::pair(9 - reward, 1), {10 - reward, 2}, {11 - reward, 2}}) {
+        killWith(experience);
+        EXPECT_EQ(global.lv, level) << global.expp << " of 10";
+    }
+}
+
 TEST_F(BattleTest, DamageFollowsTheTimingAndALineThatRunsOffMisses) {
     // The line starts 330 px from the middle and moves 14 px a frame; the enemy's defence is 2.
     const std::pair<int, int> cases[] = {{2, 9}, {12, 11}, {20, 13}, {23, 14}, {60, 0}};

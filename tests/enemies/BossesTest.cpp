@@ -104,6 +104,18 @@ TEST_P(KingsDeath, PaysOnceAndSetsHerFree) {
     EXPECT_TRUE(game.waitUntil([&] { return game.player().canMove; }, 40));
 }
 
+TEST_F(Bosses, TheKingsExperienceRaisesTheLevelOnReachingTheThresholdAndNotBefore) {
+    for (const auto& [experience, level] : {std::pair(9, 2), {10, 3}}) {
+        global.lv = 2;
+        global.expp = experience;
+        packLunch();
+        meet(enemy::borval);
+        ASSERT_EQ(global.expn, 30);
+        fighter.kill();
+        EXPECT_EQ(global.lv, level) << global.expp << " of 30";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(OnEachRoute, KingsDeath, testing::Values(Route::pacifist, Route::neutral, Route::genocide));
 
 TEST_F(Bosses, HoldingCHurriesTheLastWordsAtFourFramesALine) {
