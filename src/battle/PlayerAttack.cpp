@@ -8,6 +8,7 @@
 #include "battle/EnemyBody.h"
 #include "battle/Fight.h"
 #include "state/GlobalState.h"
+#include "state/Shakes.h"
 #include "ui/Keys.h"
 
 namespace corvie {
@@ -107,7 +108,7 @@ bool objSlash::perfect() const {
 void objSlash::onAnimationEnd() {
     if (perfect()) {
         audio().play("sndMonsterHurtEcho");
-        world().make("objNormalScreenShake", position());
+        world().make<objNormalScreenShake>(position());
     } else if (!fight().row().dodges) {
         audio().play("sndMonsterHurt");
     }
@@ -178,7 +179,7 @@ void objZibBite::onTimer(int timer) {
             audio().play("sndSoulHurt");
             audio().play("sndMonsterHurt");
             opening_ = 1;
-            world().make("objMinorScreenShake", position());
+            world().make<objMinorScreenShake>(position());
             world().make<objBodyShake>(position());
             fight().wound(biteDamage);
             global.dmgshow += biteDamage;

@@ -6,6 +6,7 @@
 #include "battle/Bullet.h"
 #include "battle/Fight.h"
 #include "state/GlobalState.h"
+#include "state/Shakes.h"
 
 namespace corvie {
 namespace {
@@ -62,7 +63,7 @@ bool objSoul::hurt(int damage) {
     canHurt = false;
     setTimer(recover, invincibleFrames);
     audio().play("sndSoulHurt");
-    world().make("objMinorScreenShake", position());
+    world().make<objMinorScreenShake>(position());
     return true;
 }
 
@@ -212,7 +213,7 @@ void objSoul::smashIntoWalls() {
     if (std::max(std::abs(hspeed), std::abs(vspeed)) <= 10) return;
     if (!world().overlapping<BoxWall>(shape().bounds().grown(10))) return;
     audio().play("sndWallSmash");
-    world().make("objMinorScreenShake", position());
+    world().make<objMinorScreenShake>(position());
 }
 
 // Only the box stops the soul: the furniture of the room behind the battle does not.

@@ -5,6 +5,7 @@
 #include "state/ArmorOverlay.h"
 #include "state/Fades.h"
 #include "state/HandOvers.h"
+#include "state/Shakes.h"
 
 namespace corvie {
 namespace {
@@ -93,7 +94,7 @@ void LadenBoat::shed(int splinters, double top, double bottom) {
 
 void LadenBoat::smash(int splinterBursts) {
     for (const char* sound : {"sndWallSmash", "sndSoulHurt", "sndMonsterHurtEcho"}) audio().play(sound);
-    world().make("objNormalScreenShake", position());
+    world().make<objNormalScreenShake>(position());
     for (int i = 0; i < splinterBursts; ++i) {
         shed(9, 25, 40);
         shed(8, 0, 15);
@@ -176,7 +177,7 @@ void objBoat::takeHit() {
     sinceHit_ = 0;
     boatHp = std::max(boatHp - chance().whole(8, 12), 0);
     for (const char* sound : {"sndWallSmash", "sndSoulHurt", "sndMonsterHurt"}) audio().play(sound);
-    world().make("objMinorScreenShake", position());
+    world().make<objMinorScreenShake>(position());
     shed(3, 25, 40);
 }
 

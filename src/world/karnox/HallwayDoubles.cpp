@@ -1,6 +1,7 @@
 #include "world/karnox/HallwayDoubles.h"
 
 #include "state/ArmorOverlay.h"
+#include "state/Shakes.h"
 #include "world/common/Blood.h"
 #include "world/karnox/Gorlath.h"
 #include "world/karnox/Zolt.h"
@@ -45,7 +46,7 @@ void objCorvieBeingKicked::onTimer(int timer) {
 
 void objCorvieBeingKicked::takeTheBoot() {
     audio().play("sndWallSmash");
-    world().make("objMinorScreenShake", position());
+    world().make<objMinorScreenShake>(position());
     setSprite("sprCorvieKicked");
     area = Box{-16, 0, 16, 33};
     global.armor_event = "Kicked";

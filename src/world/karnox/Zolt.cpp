@@ -1,6 +1,7 @@
 #include "world/karnox/Zolt.h"
 
 #include "dialogue/Director.h"
+#include "state/Shakes.h"
 #include "world/karnox/Gorlath.h"
 
 namespace corvie {
@@ -92,7 +93,7 @@ void objZolt::manhandle(int timer, objMainChar& heroine) {
         case throwDown:
             audio().play("sndWallSmash");
             world().deactivateAll<objGLOBALDIALOGUE>();
-            world().make("objMinorScreenShake", position());
+            world().make<objMinorScreenShake>(position());
             setSprite("sprZoltThrowDown");
             hspeed = 4;
             heroine.alpha = 1;
