@@ -8,6 +8,7 @@
 #include "frontend/Screen.h"
 #include "state/GlobalState.h"
 #include "state/Variables.h"
+#include "ui/Cursor.h"
 
 namespace corvie {
 

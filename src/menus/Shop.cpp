@@ -120,7 +120,7 @@ void objShop::moveCursors() {
     if (menu == Screen::topics) moveCursor(world(), posT_, rowCount, Key::Up, Key::Down);
     // This one moves in silence, and not in the frame in which its row is chosen.
     if (menu == Screen::goods && !(timerLeft(guard) == 0 && acceptPressed(keys()))) {
-        posC_ = wrapped(posC_, (keys().pressed(Key::Down) ? 1 : 0) - (keys().pressed(Key::Up) ? 1 : 0), rowCount);
+        posC_ = wrapped(posC_, pressedAlong(keys(), Key::Up, Key::Down), rowCount);
     }
 }
 
