@@ -38,12 +38,11 @@ void objMainChar::freeUnlessHeld() {
 }
 
 void objMainChar::march(Facing facing, double pace) {
-    constexpr double directions[] = {270, 0, 180, 90};
     gameplayOnly = false;
     global.dir = facing;
     setSprite("spr_Corvie_" + facingDigit(facing));
     frameSpeed = 0.2;
-    setMotion(directions[static_cast<int>(facing)], pace);
+    setMotion(angleOf(facing), pace);
 }
 
 void objMainChar::halt() {
