@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "battle/BattleBox.h"
+#include "battle/BattleObject.h"
 #include "battle/Bullet.h"
 #include "battle/Fight.h"
+#include "runtime/ObjectTypes.h"
 #include "state/GlobalState.h"
 #include "state/Shakes.h"
 
@@ -250,6 +252,14 @@ void objSoulMask::collide() {
         if (!alive()) return;
         if (bullet->armed() && bullet->threatens(soul->moving()) && bullet->covers(hitBox)) bullet->hit(*this);
     }
+}
+
+void registerSoul(ObjectTypes& types) {
+    using namespace battleDepth;
+
+    types.add<objSoul>("objSoul", {.sprite = "sprSoul", .frameSpeed = 0, .depth = soul});
+    types.add<objSoulMask>("objSoulMask", {.sprite = "sprSoul", .scale = 0.5, .frameSpeed = 0, .visible = false});
+    types.add<objSoulEffect>("objSoulEffect", {.sprite = "sprSoul", .frameSpeed = 0, .depth = soul + 1});
 }
 
 } // namespace corvie

@@ -105,4 +105,8 @@ private:
     int framesDrawn_ = 0;
 };
 
+class ObjectTypes;
+
+void registerDirector(ObjectTypes& types);
+
 } // namespace corvie

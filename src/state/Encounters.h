@@ -52,4 +52,8 @@ class objToFightQuaxlen final : public Instance {
     bool movingTo_ = false;
 };
 
+class ObjectTypes;
+
+void registerEncounters(ObjectTypes& types);
+
 } // namespace corvie

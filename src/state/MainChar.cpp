@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "state/ArmorOverlay.h"
 
+#include "runtime/ObjectTypes.h"
 #include "state/DangerLook.h"
 #include "state/Encounters.h"
 #include "state/Fades.h"
@@ -156,6 +157,11 @@ void objMainChar::takeExit() {
         freeze();
         world().make<objRoomOutro>(viewCentre());
     }
+}
+
+void registerMainChar(ObjectTypes& types) {
+    types.add<objMainChar>("objMainChar", {.scale = 2, .frameSpeed = 0, .madeFirst = true});
+    types.add<objMainCharMask>("objMainCharMask", {.visible = false});
 }
 
 } // namespace corvie

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "runtime/ObjectTypes.h"
 #include "state/ArmorOverlay.h"
 #include "state/Fades.h"
 #include "state/HandOvers.h"
 #include "state/Shakes.h"
+#include "world/common/Figures.h"
 
 namespace corvie {
 namespace {
@@ -265,6 +267,18 @@ void objCorvieFallAfterBoat::onTimer(int timer) {
     putHeroineBack(Facing::down);
     if (objMainChar* heroine = player()) heroine->freeIn(4);
     destroy();
+}
+
+void registerBoat(ObjectTypes& types) {
+    types.add<objBoatIntro>("objBoatIntro", obstacle("sprLittleBoat"));
+    types.add<objCorvieCarryOnBoat>("objCorvieCarryOnBoat", still("sprLittleBoat"));
+    types.add<objBoat>("objBoat", still("sprLittleBoat", airborneDepth));
+    types.add<objBoatFall>("objBoatFall", still("sprLittleBoat", airborneDepth));
+    types.add<objBoatPart>("objBoatPart", still("sprLittleBoat", airborneDepth));
+    types.add<objSpikeyBack>("objSpikeyBack", still("sprSpikeyBack"));
+    types.add<objSpikeyFront>("objSpikeyFront", {.sprite = "sprSpikeyFront", .scale = 2, .frameSpeed = 0.2});
+    types.add<objCorvieFallDown>("objCorvieFallDown", still("sprLittleBoat", airborneDepth));
+    types.add<objCorvieFallAfterBoat>("objCorvieFallAfterBoat", still("sprCorvieCarried", airborneDepth));
 }
 
 } // namespace corvie

@@ -1,7 +1,9 @@
 #include "world/karnox/Zolt.h"
 
 #include "dialogue/Director.h"
+#include "runtime/ObjectTypes.h"
 #include "state/Shakes.h"
+#include "world/common/Figures.h"
 #include "world/karnox/Gorlath.h"
 
 namespace corvie {
@@ -109,6 +111,10 @@ void objZolt::manhandle(int timer, objMainChar& heroine) {
         case recover: hspeed = heroine.hspeed = 0; break;
         default: break;
     }
+}
+
+void registerZolt(ObjectTypes& types) {
+    types.add<objZolt>("objZolt", still("sprZoltDown"));
 }
 
 } // namespace corvie

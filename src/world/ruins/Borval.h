@@ -48,4 +48,8 @@ private:
     int passtimer_ = 0;
 };
 
+class ObjectTypes;
+
+void registerBorval(ObjectTypes& types);
+
 } // namespace corvie

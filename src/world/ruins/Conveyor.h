@@ -10,4 +10,8 @@ public:
     explicit objConveyor(Facing way) : Belt(way) { angle = angleOf(way); }
 };
 
+class ObjectTypes;
+
+void registerConveyor(ObjectTypes& types);
+
 } // namespace corvie

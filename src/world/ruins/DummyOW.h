@@ -24,4 +24,8 @@ class objDummyOW final : public InteractTrigger {
     }
 };
 
+class ObjectTypes;
+
+void registerDummyOW(ObjectTypes& types);
+
 } // namespace corvie
