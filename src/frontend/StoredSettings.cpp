@@ -20,6 +20,11 @@ void loadSettings(World& world) {
     global.sndShow = std::clamp(global.sndShow, 0, 100);
 }
 
+void loadResetCount(World& world) {
+    readSaveFile(world, SaveKeys::resetCount);
+    global.reset = std::max(global.reset, 0);
+}
+
 bool store(World& world, SaveKeys keys, bool report) {
     if (writeSaveFile(world, keys)) return true;
     if (report) std::cerr << "saveData.ini cannot be written: this change will not outlast the game\n";

@@ -12,6 +12,9 @@ namespace corvie {
 /// Gives the player's settings their defaults, then whatever the save file holds, within their ranges.
 void loadSettings(World& world);
 
+/// Reads the count of the main menu's Resets from the save file, at least 0.
+void loadResetCount(World& world);
+
 /// Writes those keys of the save file. False, after a line on standard error if `report` is set, when that fails.
 bool store(World& world, SaveKeys keys, bool report = true);
 

@@ -1,6 +1,7 @@
 #include "frontend/Title.h"
 
 #include "frontend/MainMenu.h"
+#include "frontend/StoredSettings.h"
 #include "runtime/ObjectTypes.h"
 #include "state/Fades.h"
 #include "state/GlobalState.h"
@@ -13,7 +14,7 @@ void objTitle::create() {
     setTimer(takeKeys, 30);
     setTimer(showPrompt, 90);
     readSaveFile(world(), SaveKeys::saveFlag);
-    readSaveFile(world(), SaveKeys::resetCount);
+    loadResetCount(world());
 }
 
 void objTitle::step() {

@@ -10,7 +10,7 @@ namespace corvie {
 
 void objWarningScreen::create() {
     loadSettings(world());
-    readSaveFile(world(), SaveKeys::resetCount);
+    loadResetCount(world());
 }
 
 void objWarningScreen::step() {

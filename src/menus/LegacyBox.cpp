@@ -19,12 +19,12 @@ constexpr int mouthFrames = 5;
 
 void LegacyBox::say(std::string_view words) {
     typewriter_.start(words);
-    questionLength_ = 0;
+    opensAt_ = 0;
 }
 
-void LegacyBox::ask(std::string_view question, std::string_view optionRow) {
+void LegacyBox::ask(std::string_view question, std::string_view optionRow, int opensAt) {
     typewriter_.start(std::string(question) + "\n\n" + std::string(optionRow));
-    questionLength_ = static_cast<int>(question.size());
+    opensAt_ = opensAt;
 }
 
 void LegacyBox::setFree(bool free) const {
@@ -62,7 +62,7 @@ void LegacyBox::step() {
     const auto twitch = [this] { return shak ? chance().pick({-2.0, 1.0, 0.0, 1.0, 2.0}) : 0; };
     jitter_ = {twitch(), twitch()};
     type();
-    if (questionLength_ > 0 && typewriter_.shown() > questionLength_) {
+    if (opensAt_ > 0 && typewriter_.shown() >= opensAt_) {
         typewriter_.finish();
         moveCursor(world(), apos_, 2, Key::Left, Key::Right);
     }
@@ -88,7 +88,7 @@ void LegacyBox::draw(Painter& painter) {
     painter.setFont(row.font);
     painter.text(at, shown, {.lineSpacing = 30});
     if (!textc.empty()) painter.text(at, textc.substr(0, shown.size()), {.colour = colours::yellow, .lineSpacing = 30});
-    if (questionLength_ > 0 && typewriter_.complete()) {
+    if (opensAt_ > 0 && typewriter_.complete()) {
         painter.sprite("sprSoul", 0, Point{answeredLeft() ? 160.0 : 370.0, 114} + offset);
     }
 }
@@ -106,7 +106,7 @@ void objPieDialogue::openPage(int num) {
         case 0: say("*You found a Snail Pie."); break;
         case 1: say("*You mean to take it, sure,{15}\n but the asking is the custom."); break;
         case 2: say("*{15}.{15}.{15}."); break;
-        case 3: ask("*Wanna take it?", "         Sure         Nah"); break;
+        case 3: ask("*Wanna take it?", "         Sure         Nah", 16); break; // a letter past the question
         case 4: answer(); break;
         default: close();
     }
@@ -126,7 +126,7 @@ void objPieDialogue::answer() {
 
 void objBoxDialogue::openPage(int num) {
     if (num == 0) {
-        ask("*Use the box?", "         Yes          No");
+        ask("*Use the box?", "         Yes          No", 13); // on its question's last letter
     } else if (answeredLeft()) {
         world().make<objBoxMenu>(position());
         destroy();

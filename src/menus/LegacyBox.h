@@ -29,7 +29,8 @@ protected:
     virtual void openPage(int num) = 0;
 
     void say(std::string_view words);
-    void ask(std::string_view question, std::string_view optionRow);
+    /// The whole page shows, and the choice opens, once `opensAt` letters are typed.
+    void ask(std::string_view question, std::string_view optionRow, int opensAt);
     bool answeredLeft() const { return apos_ == 0; }
     /// Ends the box and lets the figure go.
     void close();
@@ -50,7 +51,7 @@ private:
     int age_ = 0;
     int num_ = 0;
     int apos_ = 0;
-    int questionLength_ = 0; ///< 0 on a page that asks nothing
+    int opensAt_ = 0; ///< 0 on a page that asks nothing
 };
 
 class objPieDialogue final : public LegacyBox {

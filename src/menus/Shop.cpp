@@ -61,7 +61,7 @@ void drawCursor(Painter& painter, Point at) {
 
 /// A framed box whose border shades from white through `side` to `farCorner`.
 void drawTally(Painter& painter, const Box& box, Colour side, Colour farCorner) {
-    painter.rectangle(box, Gradient{colours::white, side, farCorner, side});
+    painter.roundedRectangle(box, Gradient{colours::white, side, farCorner, side});
     painter.roundedRectangle(box.grown(-frameThickness), colours::black);
 }
 
@@ -109,24 +109,25 @@ void objShop::step() {
     typewriter_.step(world(), shopkeeper);
     moveCursors();
     if (timerLeft(guard) > 0) return;
-    if (acceptPressed(keys())) {
-        accept();
-    } else if (cancelPressed(keys())) {
-        cancel();
-    }
+    // Going back from the goods comes before choosing one; elsewhere Z goes first, and X then finds what is left.
+    const bool cancelled = cancelPressed(keys());
+    if (cancelled && menu == Screen::goods) return cancel();
+    if (acceptPressed(keys()) && accept()) return;
+    if (cancelled) cancel();
 }
 
 void objShop::moveCursors() {
     if (menu == Screen::main) moveCursor(world(), pos_, commandCount, Key::Up, Key::Down);
     if (menu == Screen::question) moveCursor(world(), posB_, replyCount, Key::Left, Key::Right);
     if (menu == Screen::topics) moveCursor(world(), posT_, rowCount, Key::Up, Key::Down);
-    // This one moves in silence, and not in the frame in which its row is chosen.
-    if (menu == Screen::goods && !(timerLeft(guard) == 0 && acceptPressed(keys()))) {
+    // This one moves in silence, and not in the frame in which its row is chosen or the list is left.
+    const bool leaving = acceptPressed(keys()) || cancelPressed(keys());
+    if (menu == Screen::goods && !(timerLeft(guard) == 0 && leaving)) {
         posC_ = wrapped(posC_, pressedAlong(keys(), Key::Up, Key::Down), rowCount);
     }
 }
 
-void objShop::accept() {
+bool objShop::accept() {
     switch (menu) {
         case Screen::main: chooseCommand(); break;
         case Screen::goods:
@@ -139,12 +140,15 @@ void objShop::accept() {
             show(Screen::speech, topics[posT_].pages.front());
             break;
         case Screen::speech:
-            if (typewriter_.complete()) turnSpeech();
+            if (!typewriter_.complete()) return false;
+            turnSpeech();
             break;
         case Screen::farewell:
-            if (typewriter_.complete()) leave();
+            if (!typewriter_.complete()) return false;
+            leave();
             break;
     }
+    return true;
 }
 
 void objShop::cancel() {

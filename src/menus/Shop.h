@@ -37,7 +37,8 @@ private:
     void draw(Painter& painter) override;
 
     void moveCursors();
-    void accept();
+    /// False if it did nothing.
+    bool accept();
     void cancel();
     void chooseCommand();
     void turnSpeech();

@@ -1,6 +1,7 @@
 #include "runtime/Painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/Assets.h"
 #include "runtime/Instance.h"
@@ -20,6 +21,37 @@ Gradient flat(Colour colour) {
 /// Half the width of a circle at that distance from its middle row.
 double halfChord(double radius, double rise) {
     return std::sqrt(std::max(radius * radius - rise * rise, 0.0));
+}
+
+Colour mix(Colour from, Colour to, double amount) {
+    const auto channel = [&](std::uint8_t Colour::*part) {
+        return static_cast<std::uint8_t>(std::lround(std::lerp(1.0 * (from.*part), 1.0 * (to.*part), amount)));
+    };
+    return {channel(&Colour::red), channel(&Colour::green), channel(&Colour::blue)};
+}
+
+/// The part of a gradient laid over `whole` that falls on `part`.
+Gradient within(const Gradient& gradient, const Box& whole, const Box& part) {
+    const auto at = [&](double x, double y) {
+        const double across = (x - whole.left) / (whole.right - whole.left);
+        const double down = (y - whole.top) / (whole.bottom - whole.top);
+        return mix(mix(gradient.topLeft, gradient.topRight, across),
+                   mix(gradient.bottomLeft, gradient.bottomRight, across), down);
+    };
+    return {at(part.left, part.top), at(part.right, part.top), at(part.right, part.bottom), at(part.left, part.bottom)};
+}
+
+/// Fills a box with corners of that radius as strips, each a `fill(strip)`.
+template <class Fill>
+void roundedStrips(const Box& box, int radius, Fill fill) {
+    const auto [left, top, right, bottom] = upright(box);
+    radius = std::min(radius, static_cast<int>(std::min(right - left, bottom - top) / 2));
+    for (int row = 0; row < radius; ++row) {
+        const double inset = std::round(radius - halfChord(radius, radius - row - 0.5));
+        fill(Box{left + inset, top + row, right - inset, top + row + 1});
+        fill(Box{left + inset, bottom - row - 1, right - inset, bottom - row});
+    }
+    fill(Box{left, top + radius, right, bottom - radius});
 }
 
 /// Tiled transposes a tile first and flips it afterwards; a blit scales first and turns afterwards.
@@ -138,14 +170,13 @@ void Painter::rectangleOutline(const Box& box, Colour colour, double alpha) {
 
 void Painter::roundedRectangle(const Box& box, Colour colour, double alpha, int radius) {
     if (!canvas_) return;
-    const auto [left, top, right, bottom] = upright(box);
-    radius = std::min(radius, static_cast<int>(std::min(right - left, bottom - top) / 2));
-    for (int row = 0; row < radius; ++row) {
-        const double inset = std::round(radius - halfChord(radius, radius - row - 0.5));
-        rectangle({left + inset, top + row, right - inset, top + row + 1}, colour, alpha);
-        rectangle({left + inset, bottom - row - 1, right - inset, bottom - row}, colour, alpha);
-    }
-    rectangle({left, top + radius, right, bottom - radius}, colour, alpha);
+    roundedStrips(box, radius, [&](const Box& strip) { rectangle(strip, colour, alpha); });
+}
+
+void Painter::roundedRectangle(const Box& box, const Gradient& gradient, double alpha, int radius) {
+    if (!canvas_) return;
+    const Box whole = upright(box);
+    roundedStrips(whole, radius, [&](const Box& strip) { rectangle(strip, within(gradient, whole, strip), alpha); });
 }
 
 void Painter::line(Point from, Point to, Colour colour, double width, double alpha) {

@@ -73,6 +73,7 @@ public:
     void rectangle(const Box& box, const Gradient& gradient, double alpha = 1);
     void rectangleOutline(const Box& box, Colour colour, double alpha = 1);
     void roundedRectangle(const Box& box, Colour colour, double alpha = 1, int radius = 5);
+    void roundedRectangle(const Box& box, const Gradient& gradient, double alpha = 1, int radius = 5);
     void line(Point from, Point to, Colour colour, double width = 1, double alpha = 1);
     void circle(const Circle& circle, Colour colour, double alpha = 1);
     void circleOutline(const Circle& circle, Colour colour, double alpha = 1);

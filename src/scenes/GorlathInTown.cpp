@@ -53,7 +53,7 @@ Block arrival() {
     return {.key = gorlathAt(47),
             .pages = {
                 gorlath(4, "HERE WE ARE. DON'T LEAN\nON THE CURTAINS. YOU\nWON'T GET OFF AGAIN."),
-                gorlath(0, "EVENING, ALL.{15}\nI BROUGHT A FRIEND.").then(sheFaces(Facing::up)),
+                gorlath(0, "EVENING, ALL.{15}\nI BROUGHT A FRIEND.").everyFrame(sheFaces(Facing::up)),
                 gorlath(16, "SHE'S A HUMAN,{15} SO IF I\nSEE ANYBODY SO MUCH AS\nREACH FOR THE SALT..."),
                 gorlath(8, "WELL. YOU ALL REMEMBER\nWHO USED TO SIT BY\nTHE WINDOW."),
                 gorlath(2, "LET'S GRAB A TABLE.").then(gorlathFaces(Facing::left)),

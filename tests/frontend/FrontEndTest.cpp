@@ -105,7 +105,7 @@ TEST_F(FrontEnd, TrueResetAsksFirstAndThenForgetsEverything) {
 }
 
 TEST_F(FrontEnd, SettingsAreHeldToTheirRangesReachEveryTrackAndSurviveARestart) {
-    writeFile(savePath(), "[Variables]\nmus=9\nmusShow=900\n");
+    writeFile(savePath(), "[Variables]\nmus=9\nmusShow=900\nreset=-5\n");
     openMainMenu(game);
     press({Key::Down, Key::Z});
     game.holdFor(Key::Left, 21);
@@ -113,6 +113,7 @@ TEST_F(FrontEnd, SettingsAreHeldToTheirRangesReachEveryTrackAndSurviveARestart) 
     restart();
     openMainMenu(game);
     EXPECT_EQ(global.musShow, 90);
+    EXPECT_EQ(global.reset, 0);
     EXPECT_TRUE(global.flavor);
     EXPECT_DOUBLE_EQ(game.world.audio().loudness("musElderHome"), 0.9);
     EXPECT_EQ(game.world.audio().loudness("sndDoorOpen"), 0);

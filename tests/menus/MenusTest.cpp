@@ -7,6 +7,7 @@
 #include "menus/ItemTable.h"
 #include "menus/LegacyBox.h"
 #include "menus/Shop.h"
+#include "platform/PixelCanvas.h"
 
 namespace corvie {
 namespace {
@@ -182,6 +183,49 @@ TEST_F(MenusTest, TheShopSellsOrGivesItsGravestRefusal) {
     EXPECT_FALSE(game.world.audio().playing("musZibShop"));
 }
 
+TEST_F(MenusTest, ZAndXTogetherInTheShopGoBackFromTheGoodsButOnFromTheTopics) {
+    const auto together = [&](std::initializer_list<Key> keys) {
+        for (const Key key : keys) game.hold(key);
+        game.wait(1);
+        for (const Key key : keys) game.release(key);
+        game.wait(3);
+    };
+    const auto acceptAndCancel = [&] { together({Key::Z, Key::X}); };
+    openShop();
+    tap({Key::Z});
+    acceptAndCancel();
+    EXPECT_TRUE(game.shows("BUY") && !game.shows("Do you")) << game.drawn();
+    tap({Key::Z});
+    together({Key::X, Key::Down});
+    tap({Key::Z});
+    EXPECT_TRUE(game.shows("S. Donut\n - 12 HP.")) << "the cursor stayed on the row it left: " << game.drawn();
+    tap({Key::X});
+
+    tap({Key::Down, Key::Down, Key::Z});
+    acceptAndCancel();
+    EXPECT_FALSE(game.shows("Who are you?")) << "the topic is chosen";
+    acceptAndCancel();
+    EXPECT_TRUE(game.shows("What's left of the sign...")) << "and its answer finished: " << game.drawn();
+}
+
+TEST_F(MenusTest, TheShopsTalliesAreRoundedWithoutAndWithin) {
+    const auto near = [](Colour a, Colour b, int by) {
+        return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)}) < by;
+    };
+    openShop();
+    const PixelCanvas& picture = game.picture();
+    const std::tuple<int, int, Colour> corners[] = {
+        {0, 0, colours::white},  {119, 0, colours::yellow}, {119, 39, colours::orange}, {0, 39, colours::yellow},
+        {0, 40, colours::white}, {89, 40, colours::grey},   {89, 79, {64, 64, 64}},     {0, 79, colours::grey},
+    };
+    for (const auto& [x, y, border] : corners) {
+        EXPECT_FALSE(near(picture.pixel(x, y), border, 12)) << x << ',' << y << " is square";
+        // Two pixels in, the border shades only a little way from its corner's colour.
+        const Colour inside = picture.pixel(x == 0 ? 2 : x - 2, y % 40 == 0 ? y + 2 : y - 2);
+        EXPECT_TRUE(near(inside, border, 24)) << x << ',' << y;
+    }
+}
+
 TEST_F(MenusTest, NoKeysCheatTheShopOrItsCustomer) {
     for (int visit = 0; visit < 20; ++visit) {
         game.enterTestRoom();
@@ -212,6 +256,22 @@ TEST_F(MenusTest, TheSnailPieStaysUntilItIsTaken) {
     talk(Key::Enter);
     EXPECT_EQ(game.count("objSnailPie"), 0);
     EXPECT_EQ(namesIn(global.item), (Names{"Chocolate", "Snail Pie"}));
+}
+
+TEST_F(MenusTest, TheOldBoxPromptOffersItsChoiceTheMomentItsQuestionIsTyped) {
+    const std::string question = "*Use the box?";
+    game.world.make("objTolvy", {100, 120});
+    game.world.make("objBoxDialogue", {});
+    for (int frame = 0; frame < 20; ++frame) {
+        game.wait(1);
+        const std::string shown = game.drawn();
+        ASSERT_TRUE(shown.size() < question.size() || shown.ends_with("Yes          No")) << frame << ": " << shown;
+    }
+    game.press(Key::Right);
+    game.press(Key::Z);
+    EXPECT_EQ(game.count("objBoxDialogue"), 0);
+    EXPECT_EQ(game.count("objBoxMenu"), 0);
+    EXPECT_TRUE(game.world.first<objTolvy>()->canMove);
 }
 
 TEST_F(MenusTest, TheSquareBoxCanBeAnyonesAndEveryoneFinishesAPage) {

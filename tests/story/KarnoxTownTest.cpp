@@ -46,6 +46,45 @@ TEST_F(KarnoxTown, SupperAnswersEachQuestionOnceAndTheNorthRoadEndsTheGame) {
     EXPECT_TRUE(game.world.inRoom("rmCredits"));
 }
 
+TEST_F(KarnoxTown, AQuestionIsChosenWhereTheCursorMovesToBeforeItGoesRound) {
+    struct Case {
+        std::vector<Key> before;
+        Key withZ;
+        bool chosen;
+        Theme under;
+    };
+    const Case cases[] = {
+        {{}, Key::Down, true, Theme::zolt},
+        {{Key::Up}, Key::Down, false, Theme::you},
+        {{}, Key::Up, false, Theme::incident},
+        {{Key::Right}, Key::Right, false, Theme::you},
+    };
+    game.enterTestRoom();
+    for (const Case& test : cases) {
+        auto& questions = game.world.make<objGorlathAnswers>({});
+        game.wait(3);
+        for (const Key key : test.before) game.press(key);
+        game.hold(Key::Z);
+        game.hold(test.withZ);
+        game.wait(1);
+        game.release(Key::Z);
+        game.release(test.withZ);
+        EXPECT_EQ(!questions.can, test.chosen) << static_cast<int>(test.under);
+        EXPECT_EQ(test.chosen ? questions.theme : questions.underCursor(), test.under);
+        questions.destroy();
+        game.wait(1);
+    }
+}
+
+TEST_F(KarnoxTown, SheFacesTheRoomForAsLongAsGorlathGreetsIt) {
+    begin("rmDTSpindras", 47, Route::pacifist, {304, 440});
+    for (int presses = 0; presses < 100 && !game.shows("EVENING, ALL."); ++presses) game.press(Key::Z);
+    ASSERT_TRUE(game.shows("EVENING, ALL.")) << game.drawn();
+    global.dir = Facing::down;
+    game.wait(1);
+    EXPECT_EQ(global.dir, Facing::up);
+}
+
 TEST_F(KarnoxTown, ZoltJudgesHerByWhatSheHasReallyDone) {
     struct Case {
         Route route;
