@@ -76,7 +76,7 @@ Effect create(std::string typeName) {
     return [typeName = std::move(typeName)](Director& d) { d.world().make(typeName, d.position()); };
 }
 
-Effect setEvent(int event) {
+Effect setEvent(StoryEvent event) {
     return [event] { global.event = event; };
 }
 

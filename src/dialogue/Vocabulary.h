@@ -93,7 +93,7 @@ Effect pauseMusic(std::string track);
 Effect resumeMusic(std::string track);
 /// Makes one of that type where the director stands.
 Effect create(std::string typeName);
-Effect setEvent(int event);
+Effect setEvent(StoryEvent event);
 /// Has every actor of its class do that: `tell(&objZibTalk::leapAway)`.
 template <class Actor>
 Effect tell(void (Actor::*action)()) {

@@ -56,7 +56,7 @@ const Farewell& farewell() {
 
 void fellKing(World& /*world*/) {
     ++global.kills;
-    global.event = 18;
+    global.event = StoryEvent::kingGone;
     global.borvalAlive = false;
 }
 

@@ -72,7 +72,7 @@ class Dummy final : public Enemy {
 
     /// The king has watched, and has something to say either way.
     void outcome() override {
-        global.event = 9;
+        global.event = StoryEvent::dummyFought;
         world().make("objGLOBALDIALOGUE", onScreen({}));
     }
 };

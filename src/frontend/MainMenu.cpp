@@ -16,10 +16,12 @@ namespace {
 void drawCompany(Painter& painter) {
     constexpr double floor = 368;
     const Look look{.scale = 2};
-    if (global.event > 0 && global.event < 10) painter.sprite("sprBorvalDown", 0, {320, floor}, look);
-    if (global.event > 11) painter.sprite("sprZibbieOW", global.genocide() ? 6 : 4, {320, 320}, look);
+    if (global.event > StoryEvent::asleep && global.event < StoryEvent::thrownOverSpikes)
+        painter.sprite("sprBorvalDown", 0, {320, floor}, look);
+    if (global.event > StoryEvent::swarmFed) painter.sprite("sprZibbieOW", global.genocide() ? 6 : 4, {320, 320}, look);
     if (global.lankrigState == 1) painter.sprite("sprLankrigOW", 6, {565, floor - 20}, look);
-    if (global.event > 16 && global.borvalAlive) painter.sprite("sprBorvalTea", 0, {72, floor - 20}, look);
+    if (global.event > StoryEvent::zibLeadsThrough && global.borvalAlive)
+        painter.sprite("sprBorvalTea", 0, {72, floor - 20}, look);
 }
 
 } // namespace

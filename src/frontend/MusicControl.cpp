@@ -17,9 +17,6 @@ constexpr std::string_view diner = "musTheSmoker";
 constexpr std::string_view underground = "musExcessOfToxicity";
 constexpr std::string_view emptiedUnderground = "musExcessOfToxicity_Geno";
 
-/// The hallway is silent until the story has come this far.
-constexpr int hallwayMusicEvent = 27;
-
 /// A change of music. If the track to start is playing already, nothing is stopped either.
 struct Cue {
     std::string_view start;
@@ -71,7 +68,8 @@ void objMusicControl::create() {
     for (const auto& [room, cue] : roomCues) {
         if (world().inRoom(room)) play(audio(), cue);
     }
-    if (world().inRoom("rmDHallway") && global.event < hallwayMusicEvent) destroy();
+    // The hallway is silent until the brothers have met there.
+    if (world().inRoom("rmDHallway") && global.event < StoryEvent::brothersMet) destroy();
 }
 
 void objMusicControl::step() {

@@ -24,7 +24,7 @@ void objRoomControl::onKeys() {
 void objRoomControl::storyKeys() {
     if (keys().held(Key::Alt)) global.gameBeaten = true;
     if (keys().released(Key::Alt)) global.gameBeaten = false;
-    global.event += pressedAlong(keys(), Key::Num7, Key::Num8);
+    global.event = storyEventAfter(global.event, pressedAlong(keys(), Key::Num7, Key::Num8));
 
     int& monsters = global.area == 1 ? global.area1monsters : global.area2monsters;
     if (keys().pressed(Key::NumDivide) && monsters > 0) monsters = 1;
@@ -98,7 +98,7 @@ void objRoomControl::draw(Painter& painter) {
     painter.text({70, 10}, std::to_string(global.area2monsters), plain);
     painter.text({10, 40}, routeName(global.route), plain);
     painter.text({10, 70}, std::to_string(global.enemyIndex), plain);
-    painter.text({10, 100}, std::to_string(global.event), plain);
+    painter.text({10, 100}, storyEventText(global.event), plain);
     painter.text({10, 130}, "Borval", plain);
     painter.text({130, 130}, global.borvalAlive ? "1" : "0", plain);
     painter.text({600, 10}, global.houndelAlive ? "1" : "0", plain);

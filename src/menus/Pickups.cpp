@@ -37,7 +37,7 @@ void removeCarrots(World& /*world*/) {
 int hotDogPrice() {
     if (!global.genocide()) return 30;
     // Gorlath charges a killer what he likes; once he has left his stand, she simply takes one.
-    return global.event == 40 ? 150 : 0;
+    return global.event == StoryEvent::hotDogStand ? 150 : 0;
 }
 
 void registerPickups(ObjectTypes& types) {

@@ -6,7 +6,7 @@ namespace corvie::scenes {
 namespace {
 
 template <class Brother>
-Condition presentAt(int event, std::optional<int> talk = {}) {
+Condition presentAt(StoryEvent event, std::optional<int> talk = {}) {
     return [=](Director& d) {
         const auto* brother = d.world().first<Brother>();
         return brother && global.event == event && talk.value_or(brother->talk) == brother->talk;
@@ -20,16 +20,16 @@ Effect direct(Change change) {
 
 } // namespace
 
-Condition gorlathAt(int event) {
+Condition gorlathAt(StoryEvent event) {
     return presentAt<objGorlath>(event);
 }
-Condition zoltAt(int event) {
+Condition zoltAt(StoryEvent event) {
     return presentAt<objZolt>(event);
 }
-Condition gorlathAt(int event, int talk) {
+Condition gorlathAt(StoryEvent event, int talk) {
     return presentAt<objGorlath>(event, talk);
 }
-Condition zoltAt(int event, int talk) {
+Condition zoltAt(StoryEvent event, int talk) {
     return presentAt<objZolt>(event, talk);
 }
 

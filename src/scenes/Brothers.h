@@ -8,11 +8,11 @@
 namespace corvie::scenes {
 
 /// That brother is in the room and the story stands at `event`.
-Condition gorlathAt(int event);
-Condition zoltAt(int event);
+Condition gorlathAt(StoryEvent event);
+Condition zoltAt(StoryEvent event);
 /// The same, with his `talk` at that value.
-Condition gorlathAt(int event, int talk);
-Condition zoltAt(int event, int talk);
+Condition gorlathAt(StoryEvent event, int talk);
+Condition zoltAt(StoryEvent event, int talk);
 
 Effect gorlathFaces(Facing facing);
 Effect zoltFaces(Facing facing);

@@ -18,7 +18,7 @@ Effect strangerStrikes(objZoltScene::Pose pose) {
 
 Block challenge() {
     // He begins in his own voice, and remembers just in time.
-    return {.key = [](Director& d) { return global.event < 54 && talking<objZoltScene>(1)(d); },
+    return {.key = [](Director& d) { return global.event < StoryEvent::duelCalled && talking<objZoltScene>(1)(d); },
             .pages = {
                 zolt("* Hm-hm-hmmm, ta-dum, ta-d-").turnsAfter(6),
                 zolt("* Ahem. A-HEM. Lower. Ahem.").turnsAfter(6),
@@ -28,7 +28,7 @@ Block challenge() {
                     .then(strangerStrikes(objZoltScene::pointing)),
                 say("* There you shall learn what\n  monsters are made of! Besides\n  the obvious!"),
                 say("* See you soon... pardoner.").then(strangerStrikes(objZoltScene::looming)),
-                close(20).then(tell(&objZoltScene::leave)).then(setEvent(54)),
+                close(20).then(tell(&objZoltScene::leave)).then(setEvent(StoryEvent::duelCalled)),
             }};
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 Block oddCactus() {
     return {
-        .key = [](Director& d) { return global.event > 26 && d.playerNear("objISCactus", 40); },
+        .key = [](Director& d) { return global.event > StoryEvent::zoltWalkedOff && d.playerNear("objISCactus", 40); },
         .pages = {
             say("* However you stand, it is\n  an inconveniently shaped cactus.").wavy().onGenocide(say("* A cactus.")),
             close(3),
@@ -61,7 +61,7 @@ Block lookInTheStand() {
     return {.key = probeNear("objDogstand", 70),
             .pages = {
                 say("* The guard is lying at the bottom\n  of his box, being a rug.")
-                    .when([] { return global.event <= 33; },
+                    .when([] { return global.event <= StoryEvent::guardAhead; },
                           "* At the very bottom of the box,\n  a dog is sobbing into his hat.")
                     .when([] { return !global.houndelAlive; },
                           say("* You say sorry to the box.\n  It is too late for it to matter.")
@@ -77,7 +77,7 @@ void startGuardBattle(Director& d) {
 }
 
 Block guardsChallenge() {
-    return {.key = [](Director& d) { return global.event == 34 && pastTheStand(d); },
+    return {.key = [](Director& d) { return global.event == StoryEvent::guardChallenges && pastTheStand(d); },
             .pages = {
                 say("* AHA!{15} I smelled that! Boots,\n  feathers and a bad conscience!").at(Side::bottom),
                 say("* Halt,{15} intruder! And say where,\n  so I can face you!")
@@ -86,12 +86,15 @@ Block guardsChallenge() {
                 say("* Your defeat is at hand! Nobody\n  gets past Houndel twice!")
                     .onGenocide(say("* ...{15}S-something's there. It's\n  g-got no smell of its own.\n  Hello? HELLO?")
                                     .then(tell(&objDogstand::tremble))),
-                handOver().then(setEvent(35)).then(startGuardBattle),
+                handOver().then(setEvent(StoryEvent::guardFought)).then(startGuardBattle),
             }};
 }
 
 Block guardGivesUp() {
-    return {.key = [](Director& d) { return global.event > 34 && global.houndelAlive && pastTheStand(d); },
+    return {.key =
+                [](Director& d) {
+                    return global.event > StoryEvent::guardChallenges && global.houndelAlive && pastTheStand(d);
+                },
             .pages = {
                 say("* Oi!{15} You can't just stop!\n  Come back here! Heel!").at(Side::bottom),
                 say("* ......").slow(3),

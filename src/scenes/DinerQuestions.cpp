@@ -14,7 +14,7 @@ Block answerTo(Theme theme, std::vector<Page> pages) {
     pages.push_back(waitForAnswer().then(tell(&objGorlathAnswers::answered)));
     const auto asked = [theme](Director& d) {
         const auto* questions = d.world().first<objGorlathAnswers>();
-        return gorlathAt(49)(d) && questions && questions->theme == theme;
+        return gorlathAt(StoryEvent::questions)(d) && questions && questions->theme == theme;
     };
     return {.key = asked, .pages = std::move(pages)};
 }

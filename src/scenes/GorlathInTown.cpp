@@ -24,11 +24,14 @@ Effect sheFaces(Facing facing) {
 }
 
 Block greeting() {
-    return {.key = gorlathAt(45),
+    return {.key = gorlathAt(StoryEvent::townGreeting),
             .pages = {
                 gorlath(14, "EVENING, BOOTS.").then(gorlathPoses("sprGorlathSmokingEyes", 0.1)),
                 gorlath(14, "ONE ROAD INTO TOWN, AND\nHERE YOU ARE ON IT. HOW\nCONVENIENT."),
-                handOver().then(sheFaces(Facing::right)).then(gorlathWalks(Facing::down, {0, 5})).then(setEvent(46)),
+                handOver()
+                    .then(sheFaces(Facing::right))
+                    .then(gorlathWalks(Facing::down, {0, 5}))
+                    .then(setEvent(StoryEvent::supperOffered)),
             }};
 }
 
@@ -37,7 +40,7 @@ void fadeToTheDiner(Director& d) {
 }
 
 Block invitation() {
-    return {.key = gorlathAt(46),
+    return {.key = gorlathAt(StoryEvent::supperOffered),
             .pages = {
                 gorlath(2, "ALL THAT DESERT,{15} AND WE\nNEVER GOT CLOSE. NOT\nCOUNTING THE RIBS."),
                 gorlath(16, "SO I GOT TO THINKING..."),
@@ -45,12 +48,12 @@ Block invitation() {
                 gorlath(4, "Y'KNOW.{15} GET TO SEE WHAT\nTHE OTHER ONE'S MADE OF.\nFROM THE OUTSIDE."),
                 gorlath(0, "WE SIT, WE AIR OUR\nTROUBLES. MINE GET\nPLENTY OF AIR AS IT IS."),
                 gorlath(2, "C'MON.").then(gorlathFaces(Facing::up)),
-                handOver().then(sheFaces(Facing::up)).then(setEvent(47)).then(fadeToTheDiner),
+                handOver().then(sheFaces(Facing::up)).then(setEvent(StoryEvent::toTheDiner)).then(fadeToTheDiner),
             }};
 }
 
 Block arrival() {
-    return {.key = gorlathAt(47),
+    return {.key = gorlathAt(StoryEvent::toTheDiner),
             .pages = {
                 gorlath(4, "HERE WE ARE. DON'T LEAN\nON THE CURTAINS. YOU\nWON'T GET OFF AGAIN."),
                 gorlath(0, "EVENING, ALL.{15}\nI BROUGHT A FRIEND.").everyFrame(sheFaces(Facing::up)),
@@ -65,7 +68,7 @@ Block arrival() {
 }
 
 Block atTheTable() {
-    return {.key = gorlathAt(48),
+    return {.key = gorlathAt(StoryEvent::atTheTable),
             .pages = {
                 gorlath(2, "NICE PLACE,{15} AIN'T IT?\nHARDLY ANY FLIES."),
                 gorlath(0, "I COME HERE EVERY NIGHT,\nAFTER A LONG DAY OF\nSTANDING NEAR MY JOB."),
@@ -75,21 +78,22 @@ Block atTheTable() {
                 gorlath(18, "AND I BET NOBODY STOPPED\nDROOLING LONG ENOUGH TO\nTELL YOU WHY."),
                 gorlath(16, "YOU'LL DIG IT UP ANYHOW,{15}\nYOU'RE THE TYPE. I WON'T\nSTAND ON THE SHOVEL."),
                 gorlath(18, "SO YOU GET ONE GO.{15}\nONCE I'M OFF THIS CHAIR,\nI NEVER HEARD OF IT."),
-                waitForAnswer().then(setEvent(49)).then(create("objGorlathAnswers")),
+                waitForAnswer().then(setEvent(StoryEvent::questions)).then(create("objGorlathAnswers")),
             }};
 }
 
 Block hisTurn() {
-    return {.key = gorlathAt(50),
-            .pages = {
-                gorlath(4, "WELL,{15} IF THAT'S THE LOT..."),
-                gorlath(16, "I GOT SOMETHING TO SAY\nMYSELF. SIT STILL, KID.\nIT AIN'T FOR YOU."),
-                handOver().then(startTimer<objGorlath>(objGorlath::leanIn, 40)).then(setEvent(51)),
-            }};
+    return {
+        .key = gorlathAt(StoryEvent::questionsDone),
+        .pages = {
+            gorlath(4, "WELL,{15} IF THAT'S THE LOT..."),
+            gorlath(16, "I GOT SOMETHING TO SAY\nMYSELF. SIT STILL, KID.\nIT AIN'T FOR YOU."),
+            handOver().then(startTimer<objGorlath>(objGorlath::leanIn, 40)).then(setEvent(StoryEvent::gorlathLeansIn)),
+        }};
 }
 
 Block warning() {
-    return {.key = gorlathAt(51),
+    return {.key = gorlathAt(StoryEvent::gorlathLeansIn),
             .pages = {
                 gorlath(8, "ZIB.{21}\nI KNOW YOU'RE IN THERE.\nI CAN SMELL THE SACKING."),
                 gorlath(8, "SO,{15} FOUND YOURSELF A NEW\nPAIR OF LEGS TO STEER?"),
@@ -108,14 +112,14 @@ Block warning() {
                 handOver()
                     .then(gorlathWalks(Facing::down, {0, stride}))
                     .then(startTimer<objGorlath>(objGorlath::speak, 10))
-                    .then(setEvent(52))
+                    .then(setEvent(StoryEvent::zibWarned))
                     .then(playSound("sndClick")),
             }};
 }
 
 Block goodbye() {
     return {
-        .key = gorlathAt(52),
+        .key = gorlathAt(StoryEvent::zibWarned),
         .pages = {
             gorlath(0, "WELL!{21} THAT WAS LOVELY.").then(gorlathWalks(Facing::up, {})).then(sheFaces(Facing::down)),
             gorlath(2, "WE SHOULD DO THIS MORE\nOFTEN. NEXT TIME WE\nMIGHT EVEN ORDER."),
@@ -123,7 +127,7 @@ Block goodbye() {
             handOver()
                 .then(gorlathWalks(Facing::right, {stride, 0}))
                 .then(startTimer<objGorlath>(objGorlath::leaveTable, 5))
-                .then(setEvent(53)),
+                .then(setEvent(StoryEvent::supperOver)),
         }};
 }
 

@@ -16,7 +16,7 @@ inline const objBorval* kingIn(Director& d, std::string_view room) {
     return d.world().inRoom(room) ? d.world().first<objBorval>() : nullptr;
 }
 
-inline Condition kingAt(std::string_view room, int event) {
+inline Condition kingAt(std::string_view room, StoryEvent event) {
     return [=](Director& d) { return kingIn(d, room) && global.event == event; };
 }
 

@@ -17,12 +17,12 @@ Page grim(Text words) {
 /// The south end of his room is left to the save point.
 Condition facingHim(objBorval::Talk talk) {
     return [=](Director& d) {
-        return kingAt("rmRRHBMBorval", 17)(d) && d.player().y < 600 && talking<objBorval>(talk)(d);
+        return kingAt("rmRRHBMBorval", StoryEvent::kingFaced)(d) && d.player().y < 600 && talking<objBorval>(talk)(d);
     };
 }
 
 void startTheRace(Director& d) {
-    d.audio().replay("musMinorPanic");
+    if (!d.audio().playing("musMinorPanic")) d.audio().play("musMinorPanic");
     d.each<objTimer>([](auto& timer) { timer.timing = true; });
 }
 
@@ -58,22 +58,23 @@ Page stepsAside() {
 }
 
 Block theMaze() {
-    return {.key = [](Director& d) { return kingAt("rmRRHBMMaze", 16)(d) && d.player().x > 200; },
-            .pages = {
-                grim("* Run, then.{15} The others ran.{15}\n* It all comes to the same table.")
-                    .shaking()
-                    .then([](Director& d) { setSpikeWalls(d.world(), true); }),
-                grim("* You have very little left\n  to do, child.").shaking(),
-                borval("* I laid every brick of this place.\n* You will not find the end of it.").slow(2).shaking(),
-                zib(1, "* Ooh, a maze! Who keeps a\n  maze under the kitchen?"),
-                zib(2, "* Don't fret.{12} Heaps of humans\n  got out of here.\n* Heaps, and small bundles."),
-                zib(6, "* Hey,{12} what's that clock\n  doing up there?").then(create("objTimer")),
-                zib(0, "* Uh oh."),
-                zib(2, "* You know what it means when\n  the numbers go DOWN?"),
-                zib(8, "* IT MEANS RUN, YOU\n  BOILED TURNIP!").inTone(Tone::second),
-                zib(8, "* Go! Go! Go!"),
-                close(5).then(startTheRace),
-            }};
+    return {
+        .key = [](Director& d) { return kingAt("rmRRHBMMaze", StoryEvent::zibLeadsThrough)(d) && d.player().x > 200; },
+        .pages = {
+            grim("* Run, then.{15} The others ran.{15}\n* It all comes to the same table.")
+                .shaking()
+                .then([](Director& d) { setSpikeWalls(d.world(), true); }),
+            grim("* You have very little left\n  to do, child.").shaking(),
+            borval("* I laid every brick of this place.\n* You will not find the end of it.").slow(2).shaking(),
+            zib(1, "* Ooh, a maze! Who keeps a\n  maze under the kitchen?"),
+            zib(2, "* Don't fret.{12} Heaps of humans\n  got out of here.\n* Heaps, and small bundles."),
+            zib(6, "* Hey,{12} what's that clock\n  doing up there?").then(create("objTimer")),
+            zib(0, "* Uh oh."),
+            zib(2, "* You know what it means when\n  the numbers go DOWN?"),
+            zib(8, "* IT MEANS RUN, YOU\n  BOILED TURNIP!").inTone(Tone::second),
+            zib(8, "* Go! Go! Go!"),
+            close(5).then(startTheRace),
+        }};
 }
 
 Block theLastWarning() {

@@ -13,7 +13,7 @@ bool besideProp(Director& d) {
 }
 
 bool atTheLesson(Director& d) {
-    return kingIn(d, "rmRRHDummy") && global.event == 8 && !besideProp(d);
+    return kingIn(d, "rmRRHDummy") && global.event == StoryEvent::dummyLesson && !besideProp(d);
 }
 
 bool pastTheDummy(Director& d) {
@@ -22,7 +22,8 @@ bool pastTheDummy(Director& d) {
 
 Condition afterTheLesson(bool dummyStands) {
     return [=](Director& d) {
-        return kingIn(d, "rmRRHDummy") && global.event == 9 && d.world().exists("objDummyOW") == dummyStands;
+        return kingIn(d, "rmRRHDummy") && global.event == StoryEvent::dummyFought &&
+               d.world().exists("objDummyOW") == dummyStands;
     };
 }
 
@@ -76,7 +77,7 @@ Block theWarning() {
                 king(14, "* Then the larders emptied.{15}\n* Now it is very fond\n  of them."),
                 king(14, "* You will be approached.{15}\n* You must know how to\n  decline."),
                 king(0, "* I used to drill the guard\n  here. I shall teach you."),
-                close(0).then(setEvent(7)).then(kingWalks(Facing::right, {5, 0})),
+                close(0).then(setEvent(StoryEvent::lessonPromised)).then(kingWalks(Facing::right, {5, 0})),
             }};
 }
 
@@ -120,7 +121,7 @@ Block dummySpared() {
 }
 
 Block theSpikes() {
-    return {.key = kingAt("rmRRHSpikeWay", 9),
+    return {.key = kingAt("rmRRHSpikeWay", StoryEvent::dummyFought),
             .pages = {
                 king(10, "* How odd.{15} These were not\n  up this morning.{15}\n* Who has been oiling them?"),
                 king(16, "* We cannot have you full of\n  holes. I must get you over\n  some other way."),
@@ -130,7 +131,7 @@ Block theSpikes() {
 }
 
 Block afterTheThrow() {
-    return {.key = kingAt("rmRRHSpikeWay", 10),
+    return {.key = kingAt("rmRRHSpikeWay", StoryEvent::thrownOverSpikes),
             .pages = {
                 king(2, "* Oh, dear.{15}\n* There is nobody left\n  to throw me."),
                 king(0, "* Well, you have the short\n  cut. Go east, and through\n  the town."),

@@ -22,49 +22,52 @@ void turnHerBack(Director& d) {
 }
 
 Block atTheDoor() {
-    return {.key = kingAt("rmRRHBorvalHome", 12),
+    return {.key = kingAt("rmRRHBorvalHome", StoryEvent::zibExplained),
             .pages = {
                 borval("* So late.{15} If somebody else has\n  had that child,{15} I shall be\n  very cross...")
                     .slow(2)
-                    .at(Side::bottom)
                     .then(pauseMusic(ruinsTheme)),
                 borval(18, "* Oh!").then(kingWalks(Facing::down, {})).atLetter(1, playSound("sndWarning")),
                 king(0, "* Hello, child. I did not\n  hear you come up."),
                 king(14, "* Wherever have you been?{15}\n* I have been counting the\n  dangers. Twice over."),
                 king(0, "* But you are home,{15} and\n  all of you is here.{15}\n* What a relief."),
                 king(0, "* Come in,{15} wipe your boots.{15}\n* What you need is a hot\n  cup of tea."),
-                close(0).then(resumeMusic(ruinsTheme)).then(setEvent(13)).then(kingWalks(Facing::up, {0, -6})),
+                close(0)
+                    .then(resumeMusic(ruinsTheme))
+                    .then(setEvent(StoryEvent::welcomedHome))
+                    .then(kingWalks(Facing::up, {0, -6})),
             }};
 }
 
 Block inTheHall() {
-    return {.key = kingAt("rmRRHAHMainRoom", 13),
+    return {.key = kingAt("rmRRHAHMainRoom", StoryEvent::welcomedHome),
             .pages = {
                 king(0, "* Here we are.{15} Do make\n  yourself comfortable.{15}\n* Tense is no good."),
                 king(0, "* Look round all you like.\n* Any door that opens\n  is yours."),
                 king(0, "* I shall see to the tea.\n* It takes a great deal\n  of water."),
-                close(30).then(kingWalks(Facing::right, {6, 0})).then(setEvent(14)),
+                close(30).then(kingWalks(Facing::right, {6, 0})).then(setEvent(StoryEvent::houseOpen)),
             }};
 }
 
 Block teaIsReady() {
-    return {.key = [](Director& d) { return kingAt("rmRRHBMEntrance", 14)(d) && d.player().y < 350; },
-            .pages = {
-                fromUpstairs("* Child?{15} Come up, now.{15}\n* The water is boiling.")
-                    .atLetter(1, playSound("sndKnocking")),
-                fromUpstairs("* . . ."),
-                fromUpstairs("* Child? Where have you got to?"),
-                fromUpstairs("* . . ."),
-                throughTheDoor("* W h e r e   i s\n  m y   k e y ."),
-                throughTheDoor("* You have bolted it."),
-                throughTheDoor("* That is not a place for guests."),
-                throughTheDoor("* Come out of the basement."),
-                throughTheDoor("* COME OUT THIS INSTANT."),
-                close(5)
-                    .then(create("objKnocking"))
-                    .then(startTimer<objBorval>(objBorval::listenAgain, 5))
-                    .then(setEvent(15)),
-            }};
+    return {
+        .key = [](Director& d) { return kingAt("rmRRHBMEntrance", StoryEvent::houseOpen)(d) && d.player().y < 350; },
+        .pages = {
+            fromUpstairs("* Child?{15} Come up, now.{15}\n* The water is boiling.")
+                .atLetter(1, playSound("sndKnocking")),
+            fromUpstairs("* . . ."),
+            fromUpstairs("* Child? Where have you got to?"),
+            fromUpstairs("* . . ."),
+            throughTheDoor("* W h e r e   i s\n  m y   k e y ."),
+            throughTheDoor("* You have bolted it."),
+            throughTheDoor("* That is not a place for guests."),
+            throughTheDoor("* Come out of the basement."),
+            throughTheDoor("* COME OUT THIS INSTANT."),
+            close(5)
+                .then(create("objKnocking"))
+                .then(startTimer<objBorval>(objBorval::listenAgain, 5))
+                .then(setEvent(StoryEvent::cellarBolted)),
+        }};
 }
 
 Block noWayBack() {

@@ -88,7 +88,7 @@ void turnAway(Director& d) {
 }
 
 Block voiceInTheDark() {
-    return {.key = gorlathAt(22, invited),
+    return {.key = gorlathAt(StoryEvent::ambushed, invited),
             .pages = {
                 whisper("* EVENING,{15} HUMAN."),
                 whisper("* DID I MAKE YOU JUMP?\n  MY APOLOGIES."),
@@ -110,7 +110,7 @@ Block voiceInTheDark() {
 }
 
 Block hugIgnored() {
-    return {.key = gorlathAt(22, ignored),
+    return {.key = gorlathAt(StoryEvent::ambushed, ignored),
             .pages = {
                 gorlath(4, "WELL, KID?{15} WHAT'S\nTHE HOLD-UP?").then(showsFrame(objGorlath::lurking)),
                 gorlath(4, "NOBODY TEACH YOU TO BE\nNICE TO STRANGE BIRDS\nIN THE DARK?"),
@@ -118,23 +118,23 @@ Block hugIgnored() {
                 gorlath(0, "..."),
                 gorlath(4, "EH.{15} LEAVE IT.").then(gorlathAtEase()).then(startMusic("musTheSmoker")),
                 gorlath(4, "THAT WAS A GOOD JOKE,\nAND YOU LET IT DIE\nOUT HERE."),
-                chain().then(setEvent(23)),
+                chain().then(setEvent(StoryEvent::gorlathIntroduced)),
             }};
 }
 
 Block hugRefused() {
-    return {.key = gorlathAt(22, refused),
+    return {.key = gorlathAt(StoryEvent::ambushed, refused),
             .pages = {
                 gorlath(2, "JUST AS WELL. THE RIBS\nNEEDED RESETTING. LAST\nONE CAME OUT IN SLICES.")
                     .then(gorlathPoses("sprGorlathCrackinBones", 0.15))
                     .then(startMusic("musTheSmoker")),
                 gorlath(4, "LUCKY DAY, KID.\nDON'T SPEND IT ALL\nIN ONE PLACE."),
-                chain().then(setEvent(23)),
+                chain().then(setEvent(StoryEvent::gorlathIntroduced)),
             }};
 }
 
 Block theHug() {
-    return {.key = gorlathAt(22, hugging),
+    return {.key = gorlathAt(StoryEvent::ambushed, hugging),
             .pages = {
                 taunt("* AW.{15} SOMETHING WRONG?"),
                 taunt("* IS IT A TOUCH SNUG?\n  DOES IT PINCH?"),
@@ -145,7 +145,7 @@ Block theHug() {
 }
 
 Block afterTheHug() {
-    return {.key = gorlathAt(22, dropped),
+    return {.key = gorlathAt(StoryEvent::ambushed, dropped),
             .pages = {
                 gorlath(0, "I RAN TO GET AHEAD OF\nYOU. RAN. ON THESE KNEES.\nWORTH EVERY STEP.")
                     .then(startMusic("musTheSmoker")),
@@ -154,13 +154,13 @@ Block afterTheHug() {
                 gorlath(6, "NOW,{15} WASN'T THAT\nF  U  N ?"),
                 gorlath(4, "OH, DRY UP.{15}\nI'LL PUT IT ALL BACK IN."),
                 gorlath(0, "THERE. GOOD AS USED.").then(patchHerUp).then(gorlathAtEase()),
-                chain().then(setEvent(23)),
+                chain().then(setEvent(StoryEvent::gorlathIntroduced)),
             }};
 }
 
 Block introduction() {
     return {
-        .key = gorlathAt(23),
+        .key = gorlathAt(StoryEvent::gorlathIntroduced),
         .pages = {
             gorlath(0, "SO.{15} SKIN, HAIR, PULSE.{15}\nTHAT MAKES YOU A HUMAN,\nDOESN'T IT?").then(gorlathAtEase()),
             gorlath(6, "AND YOU WALKED HERE.\nON PURPOSE.\nOH, THAT'S RICH."),
@@ -170,47 +170,48 @@ Block introduction() {
             gorlath(0, "NOW,{15} MY BROTHER ZOLT.\nHE'S MORE OF A..."),
             gorlath(2, "HARK.{15} SPURS.\nTHAT'LL BE HIM.").then(gorlathFaces(Facing::left)),
             gorlath(0, "BETTER GET YOU OUT OF\nSIGHT. LEG IT, KID.").then(gorlathFaces(Facing::right)),
-            handOver().then(runForCover).then(setEvent(24)),
+            handOver().then(runForCover).then(setEvent(StoryEvent::runningForCover)),
         }};
 }
 
 Block hidingPlace() {
-    return {.key = gorlathAt(24),
+    return {.key = gorlathAt(StoryEvent::runningForCover),
             .pages = {
                 gorlath(0, "QUICK,{15} GET BEHIND THAT{15}\n... UHH...").then(stopAtTheCactus),
                 gorlath(2, "THAT INCONVENIENTLY\nSHAPED CACTUS.").wavy(),
-                handOver().then(kickHer).then(setEvent(25)),
+                handOver().then(kickHer).then(setEvent(StoryEvent::zoltArrives)),
             }};
 }
 
 Block apology() {
-    return {.key = gorlathAt(26),
-            .pages = {
-                gorlath(0, "SORRY ABOUT THE HINT.\nIT SLIPPED OUT.\nNO LIPS, YOU SEE.").then([](Director& d) {
-                    d.player().gameplayOnly = true;
-                }),
-                gorlath(2, "NOT THAT YOU STOOD A\nCHANCE. THAT CACTUS\nCOULDN'T HIDE A RAKE.")
-                    .onGenocide(gorlath(4, "NO HARM DONE. HE LOOKED\nRIGHT AT YOU AND SAW\nNOBODY.")),
-                gorlath(0, "DON'T FRET, THOUGH.").onGenocide("CAN'T SAY I BLAME HIM."),
-                gorlath(4, "YOU BOUNCE WELL.\nTHAT'S MOST OF WHAT\nHIS PUZZLES ASK.")
-                    .onGenocide(gorlath(8, "I'M LOOKING RIGHT AT YOU,\nAND I DON'T SEE\nA HUMAN EITHER.")),
-                close(40).then(setEvent(27)).then(gorlathWalksOn(6)).then(create("objMusicControl")),
-            }};
+    return {
+        .key = gorlathAt(StoryEvent::zoltWalkedOff),
+        .pages = {
+            gorlath(0, "SORRY ABOUT THE HINT.\nIT SLIPPED OUT.\nNO LIPS, YOU SEE.").then([](Director& d) {
+                d.player().gameplayOnly = true;
+            }),
+            gorlath(2, "NOT THAT YOU STOOD A\nCHANCE. THAT CACTUS\nCOULDN'T HIDE A RAKE.")
+                .onGenocide(gorlath(4, "NO HARM DONE. HE LOOKED\nRIGHT AT YOU AND SAW\nNOBODY.")),
+            gorlath(0, "DON'T FRET, THOUGH.").onGenocide("CAN'T SAY I BLAME HIM."),
+            gorlath(4, "YOU BOUNCE WELL.\nTHAT'S MOST OF WHAT\nHIS PUZZLES ASK.")
+                .onGenocide(gorlath(8, "I'M LOOKING RIGHT AT YOU,\nAND I DON'T SEE\nA HUMAN EITHER.")),
+            close(40).then(setEvent(StoryEvent::brothersMet)).then(gorlathWalksOn(6)).then(create("objMusicControl")),
+        }};
 }
 
 Block verdict() {
-    return {.key = gorlathAt(32),
+    return {.key = gorlathAt(StoryEvent::quizOver),
             .pages = {
                 gorlath(2, "HAW.").onGenocide("HUH. WELL."),
                 gorlath(1, "NICE WORK,{15} HUMAN.\nI SLEPT THROUGH ALL\nTHE BEST PARTS.")
                     .onGenocide(gorlath(8, "TWO ANSWERS,{15} AND YOU\nCOULDN'T PICK ONE. YOU\nREALLY ARE A MORON.")),
-                close(40).then(setEvent(33)).then(gorlathWalksOn(6)).then(resumeAreaTheme),
+                close(40).then(setEvent(StoryEvent::guardAhead)).then(gorlathWalksOn(6)).then(resumeAreaTheme),
             }};
 }
 
 /// Each colour's name is written in the other one, and the advice goes with the ink. He means well, possibly.
 Block advice() {
-    return {.key = [](Director& d) { return global.event == 35 && d.playerNear<objGorlath>(90); },
+    return {.key = [](Director& d) { return global.event == StoryEvent::guardFought && d.playerNear<objGorlath>(90); },
             .pages = {
                 gorlath(10, "C'MERE. ONE FREE TIP.\nTHE SECOND COSTS\nA FINGER.").onGenocide(gorlath(2, "EVENING.")),
                 gorlath(0, "ATTACKS COME IN ALL\nSORTS, OUT HERE.").onGenocide(close(4).then(turnAway)),

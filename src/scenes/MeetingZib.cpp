@@ -138,7 +138,10 @@ Block theKing() {
                     .onRight(king(10, "* Too tight, is it?{15}\n* Odd. It has never had to\n  come off again before.")),
                 king(0, "* This is no place to stand\n  about.{15} Follow me, and keep\n  to the lit stones."),
                 king(12, "* We shall have you warm in\n  no time, at {yellow}my house{/}."),
-                close(0).then(stopMusic(kingsTheme)).then(setEvent(2)).then(tell(&objBorvalAppearance::walkAway)),
+                close(0)
+                    .then(stopMusic(kingsTheme))
+                    .then(setEvent(StoryEvent::zibMet))
+                    .then(tell(&objBorvalAppearance::walkAway)),
             }};
 }
 

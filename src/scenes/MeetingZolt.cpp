@@ -20,13 +20,17 @@ Page marchOffWest() {
 }
 
 Page marchOffEast() {
-    return handOver().then(zoltAtEase()).then(zoltFaces(Facing::right)).then(setEvent(32)).then([](Director& d) {
-        d.each<objZolt>([](auto& him) {
-            him.hspeed = 8;
-            him.vspeed = -1;
+    return handOver()
+        .then(zoltAtEase())
+        .then(zoltFaces(Facing::right))
+        .then(setEvent(StoryEvent::quizOver))
+        .then([](Director& d) {
+            d.each<objZolt>([](auto& him) {
+                him.hspeed = 8;
+                him.vspeed = -1;
+            });
+            d.each<objGorlath>([](auto& him) { him.setTimer(objGorlath::speak, 100); });
         });
-        d.each<objGorlath>([](auto& him) { him.setTimer(objGorlath::speak, 100); });
-    });
 }
 
 void standUpToHim(Director& d) {
@@ -39,7 +43,7 @@ void raiseTheBones(Director& d) {
 }
 
 Block arrival() {
-    return {.key = zoltAt(25),
+    return {.key = zoltAt(StoryEvent::zoltArrives),
             .pages = {
                 zolt(0, "* Gorlath!{15} At last! I have\n  searched this road for\n  an entire minute!")
                     .at(Side::top)
@@ -75,7 +79,7 @@ Block arrival() {
 }
 
 Block cactusPuzzle() {
-    return {.key = zoltAt(28),
+    return {.key = zoltAt(StoryEvent::zoltsPuzzle),
             .pages = {
                 zolt(2, "* Eight cacti. Eight bows.\n  My guests will adore it,\n  however briefly.")
                     .at(Side::top)
@@ -94,20 +98,20 @@ Block cactusPuzzle() {
                         zolt(2, "* I am not certain. It is\n  a new sensation, and I\n  do not care for it.").popIn()),
                 zolt(2, "* ...").then(zoltFaces(Facing::left)),
                 zolt(4, "* Hhhhhaaaah!").then(pauseMusic(zoltsTune)),
-                handOver().then(setEvent(29)).then(startTimer<objZolt>(objZolt::pounce, 1)),
+                handOver().then(setEvent(StoryEvent::grabbed)).then(startTimer<objZolt>(objZolt::pounce, 1)),
             }};
 }
 
 /// It lasts until he throws her down.
 Block grab() {
     return {
-        .key = zoltAt(29),
+        .key = zoltAt(StoryEvent::grabbed),
         .pages = {
             zolt(10, "* H U M A N ! ! ! ! ! ! !").shaking().slow(3).waiting().onGenocide("* H U M A N ? ! ? ! ? ! ?")}};
 }
 
 Block quiz() {
-    return {.key = zoltAt(30),
+    return {.key = zoltAt(StoryEvent::quizAhead),
             .pages = {
                 zolt(4, "* You came! You actually\n  came! Forgive the shaking.\n  You are here at last...")
                     .then(resumeMusic(zoltsTune))
@@ -128,7 +132,8 @@ Block quiz() {
                 zolt(0, "* My favourite colour! You\n  are full of it, and I\n  hope to see it soon."),
                 zolt(2, "* Pah!{15} A hatchling could do\n  it from inside the egg."),
                 ask("", "Blue", "Red-\nCrimson")
-                    .onGenocide(handOver().then(setEvent(31)).then(startTimer<objZolt>(objZolt::speak, 160))),
+                    .onGenocide(
+                        handOver().then(setEvent(StoryEvent::noQuiz)).then(startTimer<objZolt>(objZolt::speak, 160))),
                 zolt(1, "* Hm. Correct. You even\n  pronounced the hyphen.").onLeft(jumpTo("wrong")),
                 zolt(0, "* Question the second!"),
                 zolt(11, "* Who, in full, am I?"),
@@ -168,7 +173,7 @@ Block quiz() {
 }
 
 Block noAnswer() {
-    return {.key = zoltAt(31),
+    return {.key = zoltAt(StoryEvent::noQuiz),
             .pages = {
                 zolt(1, "* Er...{15} Human?").then(zoltAtEase()).then(gorlathAtEase()).then(stopMusic(zoltsTune)),
                 zolt(2, "* Customarily,{15} the others\n  who stood on that spot..."),

@@ -7,8 +7,6 @@
 namespace corvie::scenes {
 namespace {
 
-constexpr int whileHeMindsIt = 40;
-
 Page yesOrNo() {
     return ask("", "Yes", "No").closeOnRight(4);
 }
@@ -19,12 +17,12 @@ bool atTheStand(Director& d) {
 
 /// Only the warp key brings her here so soon.
 Block notOpenYet() {
-    return {.key = [](Director& d) { return global.event < whileHeMindsIt && atTheStand(d); },
+    return {.key = [](Director& d) { return global.event < StoryEvent::hotDogStand && atTheStand(d); },
             .pages = {say("* The grill is cold. You are\n  a good deal too early."), close(4)}};
 }
 
 Block gorlathSells() {
-    return {.key = [](Director& d) { return global.event == whileHeMindsIt && atTheStand(d); },
+    return {.key = [](Director& d) { return global.event == StoryEvent::hotDogStand && atTheStand(d); },
             .pages = {
                 gorlath(10, "EVENING.{15} CARE FOR A HOT DOG?\nNO RELATION TO THE GUARD."),
                 gorlath(0, [] { return std::to_string(hotDog().price()) + " G EACH."; }),
@@ -35,7 +33,7 @@ Block gorlathSells() {
 }
 
 Block honestyBox() {
-    return {.key = [](Director& d) { return global.event > whileHeMindsIt && atTheStand(d); },
+    return {.key = [](Director& d) { return global.event > StoryEvent::hotDogStand && atTheStand(d); },
             .pages = {
                 say("* Nobody is on duty, but the smell\n  of hot dogs is doing a lovely job."),
                 say("* Leave 30G and take one?").onGenocide("* Steal one?"),

@@ -8,11 +8,13 @@ namespace corvie::scenes {
 namespace {
 
 Condition atTheLastGate(Route route) {
-    return [=](Director& d) { return d.world().inRoom("rmRRHLast") && global.event == 18 && global.route == route; };
+    return [=](Director& d) {
+        return d.world().inRoom("rmRRHLast") && global.event == StoryEvent::kingGone && global.route == route;
+    };
 }
 
 Page joinsHer(int frames) {
-    return close(frames).then(setEvent(19)).then(create("objShowNewTopic"));
+    return close(frames).then(setEvent(StoryEvent::zibJoined)).then(create("objShowNewTopic"));
 }
 
 Page trueFace(Text words) {
@@ -20,14 +22,16 @@ Page trueFace(Text words) {
 }
 
 Block inTheHallway() {
-    return {.key = [](Director& d) { return d.world().inRoom("rmRRHBMHallway") && global.event == 15; },
-            .pages = {
-                zib(1, "* There you are!\n* And still raw!").popIn(),
-                zib(2, "* I'd begun to think you'd\n  rather stay up there and\n  be a nice stew."),
-                zib(0, "* I know the way out of this\n  basement. I've watched\n  people nearly find it."),
-                zib(1, "* Follow me!"),
-                close(4).then(setEvent(16)).then(tell(&objZibBasement::runAhead)),
-            }};
+    return {
+        .key =
+            [](Director& d) { return d.world().inRoom("rmRRHBMHallway") && global.event == StoryEvent::cellarBolted; },
+        .pages = {
+            zib(1, "* There you are!\n* And still raw!").popIn(),
+            zib(2, "* I'd begun to think you'd\n  rather stay up there and\n  be a nice stew."),
+            zib(0, "* I know the way out of this\n  basement. I've watched\n  people nearly find it."),
+            zib(1, "* Follow me!"),
+            close(4).then(setEvent(StoryEvent::zibLeadsThrough)).then(tell(&objZibBasement::runAhead)),
+        }};
 }
 
 Block cleanHands() {

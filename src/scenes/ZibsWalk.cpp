@@ -21,7 +21,7 @@ void lookUpAsItDrops(Director& d) {
 
 void letHerGo(Director& d) {
     d.each<Zib>(std::mem_fn(&Zib::leapAway));
-    global.event = 12;
+    global.event = StoryEvent::zibExplained;
     setSpikeWalls(d.world(), false);
 }
 

@@ -12,11 +12,15 @@ namespace {
 constexpr double middleOfTheMaze = 320;
 
 Condition walkedBack(int times) {
-    return [there = zoltAt(38, times)](Director& d) { return there(d) && d.player().x < middleOfTheMaze; };
+    return [there = zoltAt(StoryEvent::cactusWorn, times)](Director& d) {
+        return there(d) && d.player().x < middleOfTheMaze;
+    };
 }
 
 Condition gotThrough(int talk) {
-    return [there = zoltAt(39, talk)](Director& d) { return there(d) && d.player().x > middleOfTheMaze; };
+    return [there = zoltAt(StoryEvent::mazeCrossed, talk)](Director& d) {
+        return there(d) && d.player().x > middleOfTheMaze;
+    };
 }
 
 void handicapHer(Director& d) {
@@ -52,7 +56,7 @@ void packUpTheMaze(Director& d) {
 }
 
 Block challenge() {
-    return {.key = zoltAt(37),
+    return {.key = zoltAt(StoryEvent::mazeExplained),
             .pages = {
                 zolt(9, "* Asleep!{15} At your post! On\n  one leg! A child was\n  hanging coats on you!")
                     .then(zoltTakesTheStage),
@@ -73,7 +77,7 @@ Block challenge() {
                 zolt(0, "* Arrive unboiled, and I\n  may very well spare you."),
                 zolt(2, "* May,{15} mind you. It is not\n  a promise. I have already\n  bought the onions."),
                 zolt(9, "* Now put on your hat,\n  and begin!"),
-                close(40).then(setEvent(38)).then(handicapHer),
+                close(40).then(setEvent(StoryEvent::cactusWorn)).then(handicapHer),
             }};
 }
 
@@ -127,7 +131,11 @@ Block sendOff() {
                 gorlath(4, "YOU HEARD HIM.\nMOST OF KARNOX\nHEARD HIM.").then(gorlathFaces(Facing::left)),
                 gorlath(10, "GOOD LUCK, KID.\nI'LL NEED THE HAT BACK.")
                     .onGenocide(gorlath(8, "BEHAVE YOURSELF.\nI COUNT THE QUIET\nPLACES.")),
-                close(40).then(packUpTheMaze).then(gorlathWalksOn(8)).then(resumeAreaTheme).then(setEvent(40)),
+                close(40)
+                    .then(packUpTheMaze)
+                    .then(gorlathWalksOn(8))
+                    .then(resumeAreaTheme)
+                    .then(setEvent(StoryEvent::hotDogStand)),
             }};
 }
 

@@ -33,7 +33,7 @@ void endTheTalk(Director& d) {
 }
 
 Block caught() {
-    return {.key = zoltAt(42, 0),
+    return {.key = zoltAt(StoryEvent::trapRun, 0),
             .pages = {
                 zolt(4, "* Aha!{15} Caught! And by walking\n  in, just as I planned!")
                     .then(zoltFaces(Facing::down))
@@ -49,7 +49,7 @@ Block caught() {
 }
 
 Block failure() {
-    return {.key = zoltAt(42, 1),
+    return {.key = zoltAt(StoryEvent::trapRun, 1),
             .pages = {
                 zolt(9, "* You stupid, stupid kettle!\n  I polished you!").then(zoltPoses("sprZoltAngry")),
                 zolt(9, "* A pit and some leaves!\n  That was good enough for\n  Grandmother!"),
@@ -67,12 +67,16 @@ Block failure() {
                     .then(zoltPoses("sprZoltGlorious")),
                 zolt(2, "* Eh heh HAH!{20} Eh heh...{20} heh.").then(zoltPoses("sprZoltLaugh", 0.05)),
                 zolt("* ...").then(zoltAtEase()).then(zoltFaces(Facing::up)),
-                close(22).then(clearTheStage).then(gorlathWalksOn(6)).then(resumeAreaTheme).then(setEvent(43)),
+                close(22)
+                    .then(clearTheStage)
+                    .then(gorlathWalksOn(6))
+                    .then(resumeAreaTheme)
+                    .then(setEvent(StoryEvent::trapsBroken)),
             }};
 }
 
 Block notSabotage() {
-    return {.key = [](Director& d) { return global.event == 43 && d.playerNear<objGorlath>(100); },
+    return {.key = [](Director& d) { return global.event == StoryEvent::trapsBroken && d.playerNear<objGorlath>(100); },
             .pages = {
                 gorlath(2, "TO BE HONEST, KID..."),
                 gorlath(0, "I NEVER CARED FOR THAT KIND\nOF PUZZLE. TOO MUCH MOPPING."),

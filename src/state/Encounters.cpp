@@ -17,8 +17,8 @@ constexpr int blinkingFrames = 12;
 constexpr Point firstButton{50, 450};
 
 bool monstersRoam() {
-    if (global.area == 1) return global.event < 18;
-    if (global.area != 2 || global.event >= 99) return false;
+    if (global.area == 1) return global.event < StoryEvent::kingGone;
+    if (global.area != 2) return false;
     return global.genocide() || (global.area2monsters > 1 && global.area1monsters != 0);
 }
 

@@ -7,18 +7,17 @@ namespace corvie {
 namespace {
 
 constexpr std::nullopt_t anywhere = std::nullopt;
-constexpr int dinerEvent = 47;
 
 bool boatIsThere(World& world) {
     return world.exists("objBoat");
 }
 
 bool walkingToDiner(World& /*world*/) {
-    return global.event == dinerEvent;
+    return global.event == StoryEvent::toTheDiner;
 }
 
 bool dinerIsOpen(World& /*world*/) {
-    return global.event > dinerEvent;
+    return global.event > StoryEvent::toTheDiner;
 }
 
 // In the boat's two rooms she waits out of sight, at (-80, 0), while her double rides.

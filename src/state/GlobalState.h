@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/StoryEvent.h"
+
 namespace corvie {
 
 enum class Route { pacifist, neutral, genocide };
@@ -51,7 +53,7 @@ struct Progress {
     int savepoint = 0;
     std::string place = "Re-ruined Home - Tree";
 
-    int event = 0; ///< how far the story has come, 0 to 54
+    StoryEvent event = StoryEvent::asleep; ///< how far the story has come
     Route route = Route::pacifist;
     int area = 1;
     int area1monsters = 15; ///< still alive

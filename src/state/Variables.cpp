@@ -53,6 +53,19 @@ bool fromText(T& value, std::string_view text) {
     return true;
 }
 
+// The story's step is kept as its number, and only a step of the story is one.
+std::string toText(StoryEvent event) {
+    return storyEventText(event);
+}
+
+bool fromText(StoryEvent& event, std::string_view text) {
+    int number = 0;
+    if (!fromText(number, text)) return false;
+    if (number < static_cast<int>(firstStoryEvent) || number > static_cast<int>(lastStoryEvent)) return false;
+    event = static_cast<StoryEvent>(number);
+    return true;
+}
+
 /// `item` becomes "item1", "item2", ...
 template <class Run>
 void addNumbered(std::vector<Variable>& table, const std::string& name, Run& run) {
@@ -155,6 +168,10 @@ const Variable* findVariable(std::string_view name) {
     if (name == "savefile") name = "hasSave"; // the one variable whose save key is not its name
     const auto found = std::ranges::find(variables(), name, &Variable::name);
     return found == variables().end() ? nullptr : &*found;
+}
+
+std::string storyEventText(StoryEvent event) {
+    return std::to_string(static_cast<int>(event));
 }
 
 std::string_view routeName(Route route) {

@@ -12,7 +12,7 @@ namespace corvie {
 /// A variable of `global` by name, with its text form.
 struct Variable {
     std::string name;
-    std::variant<int*, double*, bool*, std::string*, Route*, Facing*, ItemUse*> value;
+    std::variant<int*, double*, bool*, std::string*, Route*, Facing*, ItemUse*, StoryEvent*> value;
 
     std::string text() const;
     /// False, and nothing changes, if the text is no value of this variable's type.
@@ -22,6 +22,9 @@ struct Variable {
 const std::vector<Variable>& variables();
 /// Null if there is none.
 const Variable* findVariable(std::string_view name);
+
+/// The number by which the save file and the driver know that step of the story.
+std::string storyEventText(StoryEvent event);
 
 /// "Pacifist", "Neutral" or "Genocide".
 std::string_view routeName(Route route);

@@ -15,7 +15,7 @@ constexpr Point westEntrance{80, 240};
 void objWarp::onTimer(int timer) {
     if (timer == leave) {
         // With the boat gone, the back way is her only road down again.
-        if (global.event > 40) global.karnoxLever = true;
+        if (global.event > StoryEvent::hotDogStand) global.karnoxLever = true;
         world().goToRoom("rmDGorlStation");
         setTimer(arrive, 1);
     } else {

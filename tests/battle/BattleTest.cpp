@@ -201,7 +201,7 @@ TEST_F(BattleTest, GrazingAFlyEarnsTpWithFiveButtons) {
 
 TEST_F(BattleTest, ADefeatReloadsTheSave) {
     game.newGame();
-    global.event = 10;
+    global.event = StoryEvent::thrownOverSpikes;
     global.g = 7;
     game.enterRoom("rmRRHSavePoint2", {80, 320});
     ASSERT_TRUE(writeSaveFile(game.world, SaveKeys::save));

@@ -12,7 +12,7 @@ bool always() {
     return true;
 }
 
-Condition atEvent(int event) {
+Condition atEvent(StoryEvent event) {
     return [event] { return global.event == event; };
 }
 
@@ -73,7 +73,7 @@ TEST_F(Dialogue, AnswersChooseVariantsAndTheCursorStaysUntilReset) {
         say("Poured.").onRight("Suit yourself."),
         ask("Sure?", "Yes", "No"),
         ask("Cake?", "Yes", "No").resetCursor().closeOnRight(3),
-        close(3).then(setEvent(9)),
+        close(3).then(setEvent(StoryEvent::dummyFought)),
     });
     answer(game, Answer::right);
     EXPECT_EQ(readOn(game), "Suit yourself.\nSure? \n");
@@ -84,7 +84,7 @@ TEST_F(Dialogue, AnswersChooseVariantsAndTheCursorStaysUntilReset) {
     game.press(Key::Left); // goes round to the right
     game.press(Key::Z);
     EXPECT_FALSE(director);
-    EXPECT_EQ(global.event, 0);
+    EXPECT_EQ(global.event, StoryEvent::asleep);
 }
 
 TEST_F(Dialogue, EffectsRunOnceEvenWhenHurriedPast) {
@@ -106,8 +106,8 @@ TEST_F(Dialogue, EffectsRunOnceEvenWhenHurriedPast) {
 TEST_F(Dialogue, JumpsChainsAndPagesThatTurnThemselves) {
     global.route = Route::genocide;
     play({
-        {atEvent(1), {say("earlier block"), close(3)}},
-        {atEvent(0),
+        {atEvent(StoryEvent::awake), {say("earlier block"), close(3)}},
+        {atEvent(StoryEvent::asleep),
          {
              say("kind").onGenocide(skipPage()),
              say("broken off").cutOff(),
@@ -115,7 +115,7 @@ TEST_F(Dialogue, JumpsChainsAndPagesThatTurnThemselves) {
              jumpTo("last"),
              say("never"),
              say([] { return "hp " + std::to_string(global.hp); }).label("last"),
-             chain().then(setEvent(1)),
+             chain().then(setEvent(StoryEvent::awake)),
          }},
     });
     EXPECT_EQ(director->text(), "broken off");
@@ -125,7 +125,8 @@ TEST_F(Dialogue, JumpsChainsAndPagesThatTurnThemselves) {
 }
 
 TEST_F(Dialogue, AWaitingPageOutlastsItsKeyUntilRestarted) {
-    play({{atEvent(0), {say("Ask."), waitForAnswer().then(setEvent(1))}}, {atEvent(1), {say("Answered."), close(3)}}});
+    play({{atEvent(StoryEvent::asleep), {say("Ask."), waitForAnswer().then(setEvent(StoryEvent::awake))}},
+          {atEvent(StoryEvent::awake), {say("Answered."), close(3)}}});
     readOn(game);
     game.press(Key::Z);
     game.holdFor(Key::C, 20);
@@ -135,10 +136,10 @@ TEST_F(Dialogue, AWaitingPageOutlastsItsKeyUntilRestarted) {
 }
 
 TEST_F(Dialogue, TwoLiveBlocksBothActAndTheLaterSpeaks) {
-    play({{atEvent(0), {say("first"), close(3).then(setEvent(5))}},
-          {atEvent(0), {say("second"), close(3).then([] { global.g = 7; })}}});
+    play({{atEvent(StoryEvent::asleep), {say("first"), close(3).then(setEvent(StoryEvent::puzzlesExplained))}},
+          {atEvent(StoryEvent::asleep), {say("second"), close(3).then([] { global.g = 7; })}}});
     EXPECT_EQ(readOn(game), "second\n");
-    EXPECT_EQ(global.event, 5);
+    EXPECT_EQ(global.event, StoryEvent::puzzlesExplained);
     EXPECT_EQ(global.g, 7);
 }
 
@@ -148,7 +149,7 @@ TEST_F(Dialogue, EachEndGivesControlBackInItsOwnTime) {
     EXPECT_EQ(framesUntil(free), 20);
     playPages({close(0)});
     EXPECT_TRUE(free());
-    play({{atEvent(1), {say("not live")}}});
+    play({{atEvent(StoryEvent::awake), {say("not live")}}});
     EXPECT_FALSE(director);
     EXPECT_EQ(framesUntil(free), 3);
     playPages({handOver()});

@@ -54,7 +54,7 @@ TEST_F(KeyWalker, UsesTheOneThatWasMeant) {
 }
 
 TEST_F(KeyWalker, LeavesByTheExitThatLeadsThere) {
-    global.event = 2;
+    global.event = StoryEvent::zibMet;
     game.enterRoom(Room{.name = "rmRRHZibmet",
                         .height = 800,
                         .placements = {{.type = "objMainChar"},

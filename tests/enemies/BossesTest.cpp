@@ -19,7 +19,7 @@ protected:
     bool hasRead(std::string_view words) const { return fighter.transcript.find(words) != std::string::npos; }
 
     void visitTheGhost(const std::function<void()>& tactics) {
-        global.event = 10;
+        global.event = StoryEvent::thrownOverSpikes;
         packLunch();
         game.enterRoom("rmRRHTown2", {80, 320});
         Playthrough play(game, [&](Harness&) { tactics(); });
@@ -82,7 +82,7 @@ TEST_P(KingsDeath, PaysOnceAndSetsHerFree) {
     EXPECT_EQ(global.expp, genocide ? 125 : 20);
     EXPECT_EQ(global.lv, genocide ? 5 : 2);
     EXPECT_EQ(global.kills, 1);
-    EXPECT_EQ(global.event, 18);
+    EXPECT_EQ(global.event, StoryEvent::kingGone);
     EXPECT_FALSE(global.borvalAlive);
     EXPECT_FALSE(game.world.exists<BattleObject>());
     EXPECT_TRUE(game.waitUntil([&] { return game.player().canMove; }, 40));

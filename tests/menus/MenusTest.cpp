@@ -99,10 +99,12 @@ TEST_F(MenusTest, ArmourSwapsWithWhatIsWornAndAnUnknownItemCanOnlyBeDropped) {
 }
 
 TEST_F(MenusTest, PickupsTakeTheirPrice) {
-    const std::tuple<const char*, Route, int, int> cases[] = {
-        {"objGotHotDog", Route::neutral, 45, 30},      {"objGotHotDog", Route::genocide, 40, 150},
-        {"objGotHotDog", Route::genocide, 41, 0},      {"objGotSpiderDonut", Route::pacifist, 0, 12},
-        {"objGotSpiderCider", Route::pacifist, 0, 20},
+    const std::tuple<const char*, Route, StoryEvent, int> cases[] = {
+        {"objGotHotDog", Route::neutral, StoryEvent::townGreeting, 30},
+        {"objGotHotDog", Route::genocide, StoryEvent::hotDogStand, 150},
+        {"objGotHotDog", Route::genocide, StoryEvent::boatRidden, 0},
+        {"objGotSpiderDonut", Route::pacifist, StoryEvent::asleep, 12},
+        {"objGotSpiderCider", Route::pacifist, StoryEvent::asleep, 20},
     };
     for (const auto& [type, route, event, price] : cases) {
         carry({"Dirty Carrot"});

@@ -31,7 +31,7 @@ TEST(Monkey, ItsTapePlaysTheSameGameAgain) {
         game.afterFrame = [&] { tape.frame(game.world.keys()); };
         tape.command("newgame\nset event 10\nroom rmRRHTown 80 360");
         game.newGame();
-        global.event = 10;
+        global.event = StoryEvent::thrownOverSpikes;
         game.enterRoom("rmRRHTown", {80, 360});
         for (Monkey monkey(game, 1); game.world.frameNumber() < 2000;) monkey.act();
         return outcome(game);

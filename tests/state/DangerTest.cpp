@@ -104,12 +104,15 @@ using Encounters = Overworld;
 
 TEST_F(Encounters, ZonesCountHerStepsWhileMonstersRoam) {
     const struct {
-        int area, event, area1monsters, area2monsters;
+        int area;
+        StoryEvent event;
+        int area1monsters, area2monsters;
         Route route;
         double counted;
     } cases[] = {
-        {1, 17, 15, 13, Route::pacifist, 5}, {1, 18, 15, 13, Route::genocide, 0}, {2, 35, 15, 2, Route::neutral, 5},
-        {2, 35, 15, 1, Route::neutral, 0},   {2, 35, 0, 13, Route::neutral, 0},   {2, 35, 0, 0, Route::genocide, 5},
+        {1, StoryEvent::kingFaced, 15, 13, Route::pacifist, 5}, {1, StoryEvent::kingGone, 15, 13, Route::genocide, 0},
+        {2, StoryEvent::guardFought, 15, 2, Route::neutral, 5}, {2, StoryEvent::guardFought, 15, 1, Route::neutral, 0},
+        {2, StoryEvent::guardFought, 0, 13, Route::neutral, 0}, {2, StoryEvent::guardFought, 0, 0, Route::genocide, 5},
     };
     for (const auto& walk : cases) {
         global = {};

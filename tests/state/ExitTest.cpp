@@ -7,7 +7,7 @@ namespace {
 using Exits = Overworld;
 
 TEST_F(Exits, AMarkerTakesHerToTheNextRoomFacingTheWaySheWalked) {
-    global.event = 2;
+    global.event = StoryEvent::zibMet;
     enterAs("rmRRHZibmet", {320, 700}, {rect("objRoomTo", {280, 760, 360, 780})});
     game.hold(Key::Down);
     ASSERT_TRUE(game.waitUntil([&] { return !player().canMove; }, 10));
@@ -28,16 +28,16 @@ TEST_F(Exits, TheLastEntryThatMatchesWins) {
     const struct {
         const char* room;
         Point place;
-        int event;
+        StoryEvent event;
         std::string_view target;
     } cases[] = {
-        {"rmDUndergroundEntrance", {420, 450}, 41, "rmDUBackway"},
-        {"rmDUndergroundEntrance", {520, 450}, 40, "rmDDownfall"},
-        {"rmDTBegin", {80, 320}, 47, "rmDTSpindras"},
-        {"rmDTBegin", {1620, 40}, 47, "rmDTUpper"},
-        {"rmDTBegin", {1120, 250}, 46, ""},
-        {"rmDTBegin", {1120, 250}, 48, "rmDTSpindras"},
-        {"rmDDownfall", {-80, 0}, 40, ""}, // without the boat
+        {"rmDUndergroundEntrance", {420, 450}, StoryEvent::boatRidden, "rmDUBackway"},
+        {"rmDUndergroundEntrance", {520, 450}, StoryEvent::hotDogStand, "rmDDownfall"},
+        {"rmDTBegin", {80, 320}, StoryEvent::toTheDiner, "rmDTSpindras"},
+        {"rmDTBegin", {1620, 40}, StoryEvent::toTheDiner, "rmDTUpper"},
+        {"rmDTBegin", {1120, 250}, StoryEvent::supperOffered, ""},
+        {"rmDTBegin", {1120, 250}, StoryEvent::atTheTable, "rmDTSpindras"},
+        {"rmDDownfall", {-80, 0}, StoryEvent::hotDogStand, ""}, // without the boat
     };
     for (const auto& exit : cases) {
         enterAs(exit.room, exit.place);
@@ -118,7 +118,7 @@ TEST_F(Exits, DoorsOpenOnTheirConditionsAndOtherwiseSaySo) {
         {"objBasementDoor", [] { global.basementKey = true; }},
     };
     global.dir = Facing::up;
-    global.event = 16;
+    global.event = StoryEvent::zibLeadsThrough;
     for (const auto& [door, unlock] : doors) {
         for (const bool unlocked : {false, true}) {
             SCOPED_TRACE(door);
@@ -128,7 +128,8 @@ TEST_F(Exits, DoorsOpenOnTheirConditionsAndOtherwiseSaySo) {
             EXPECT_EQ(game.count("objGLOBALDIALOGUE"), unlocked ? 0 : 1);
             EXPECT_EQ(game.count("objRoomOutro"), unlocked ? 1 : 0);
             EXPECT_EQ(game.world.first(door)->frame, unlocked ? 1 : 0);
-            EXPECT_EQ(global.event, door == std::string("objBasementDoor") ? 14 : 16);
+            EXPECT_EQ(global.event,
+                      door == std::string("objBasementDoor") ? StoryEvent::houseOpen : StoryEvent::zibLeadsThrough);
         }
     }
 }

@@ -148,18 +148,34 @@ TEST_F(Saving, EachWriterLeavesTheOthersKeysAlone) {
     EXPECT_NE(contentsOf(path()).find("hat=1"), std::string::npos);
 }
 
+TEST_F(Saving, EveryStepOfTheStoryIsKeptAsItsNumber) {
+    for (int number = 0;; ++number) {
+        const StoryEvent event = storyEventAfter(firstStoryEvent, number);
+        global.event = event;
+        EXPECT_NE(savedFile().find("\nevent=" + std::to_string(number) + '\n'), std::string::npos) << number;
+        global = {};
+        readSaveFile(game.world, SaveKeys::loader);
+        EXPECT_EQ(global.event, event) << number;
+        if (event == lastStoryEvent) {
+            EXPECT_EQ(number, 54);
+            break;
+        }
+    }
+}
+
 TEST_F(Saving, AGameOverWithoutASaveStartsAgainUnderTheSameName) {
     global.lv = 3;
     enterAs("rmRRHTown", {80, 360});
     EXPECT_EQ(load(), "");
-    EXPECT_EQ(std::tuple(global.name, global.lv, global.event), std::tuple("Wren", 1, 0));
+    EXPECT_EQ(std::tuple(global.name, global.lv, global.event), std::tuple("Wren", 1, StoryEvent::asleep));
     expectPlayable();
 }
 
 TEST_F(Saving, AValueThatCannotBeRightIsNamedSetAsideAndIgnored) {
     const std::pair<std::string, std::string> cases[] = {
-        {"lv", "21"},    {"lv", "0"},    {"lv", "1.5"},  {"g", "lots"},       {"fx", "nan"},  {"fy", "inf"},
-        {"hp", "1e300"}, {"hpMax", "0"}, {"room", "-1"}, {"route", "Scenic"}, {"room", "999"}};
+        {"lv", "21"},    {"lv", "0"},     {"lv", "1.5"},   {"g", "lots"},   {"fx", "nan"},
+        {"fy", "inf"},   {"hp", "1e300"}, {"hpMax", "0"},  {"room", "-1"},  {"route", "Scenic"},
+        {"room", "999"}, {"event", "55"}, {"event", "-1"}, {"event", "2.5"}};
     const std::string good = savedFile();
     for (const auto& [key, value] : cases) {
         SCOPED_TRACE(key + '=' + value);

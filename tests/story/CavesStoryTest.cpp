@@ -18,10 +18,10 @@ protected:
 
 TEST_F(CavesStory, EachRouteGetsThroughAndWalkingBackReplaysNothing) {
     for (const Route route : {Route::pacifist, Route::neutral, Route::genocide}) {
-        begin("rmDGeyserPuzzle", 40, route, {560, 240});
+        begin("rmDGeyserPuzzle", StoryEvent::hotDogStand, route, {560, 240});
         walkToTheFerry(play);
         rideTheFalls(play);
-        EXPECT_EQ(global.event, 41);
+        EXPECT_EQ(global.event, StoryEvent::boatRidden);
         EXPECT_EQ(global.hp, 20);
         openTheBackWay(play);
         crossTheCaves(play);
@@ -30,7 +30,7 @@ TEST_F(CavesStory, EachRouteGetsThroughAndWalkingBackReplaysNothing) {
         EXPECT_TRUE(global.gotGrittle[2]);
         outlastTheMachine(play);
         leaveTheCaves(play);
-        EXPECT_EQ(global.event, 43);
+        EXPECT_EQ(global.event, StoryEvent::trapsBroken);
         EXPECT_TRUE(play.hasRead("PLIERS"));
         play.walkTo({1840, 320});
 
@@ -41,35 +41,35 @@ TEST_F(CavesStory, EachRouteGetsThroughAndWalkingBackReplaysNothing) {
 }
 
 TEST_F(CavesStory, SteeringIntoEveryRockWrecksTheBoatAndEndsTheGame) {
-    begin("rmDUndergroundEntrance", 40, Route::pacifist, {80, 280});
+    begin("rmDUndergroundEntrance", StoryEvent::hotDogStand, Route::pacifist, {80, 280});
     wreckTheBoat(play);
     EXPECT_TRUE(game.world.exists("objSoulDie"));
-    EXPECT_EQ(global.event, 40);
+    EXPECT_EQ(global.event, StoryEvent::hotDogStand);
 }
 
 TEST_F(CavesStory, TheBackWayCannotBeOpenedFromAbove) {
-    begin("rmDUBackway", 40, Route::pacifist, {500, 40});
+    begin("rmDUBackway", StoryEvent::hotDogStand, Route::pacifist, {500, 40});
     EXPECT_EQ(Walker(game).leaveFor("rmDUToxinfall").end, Walk::End::noWay);
     EXPECT_EQ(Walker(game).face("objLever").end, Walk::End::noWay);
     play.goThrough({"rmDUndergroundEntrance"});
 }
 
 TEST_F(CavesStory, WarpingBackAfterTheBoatHasGoneDoesNotStrandHer) {
-    begin("rmDUToxinfall", 41, Route::pacifist, {560, 240});
+    begin("rmDUToxinfall", StoryEvent::boatRidden, Route::pacifist, {560, 240});
     game.holdFor(Key::M, 1);
     game.wait(5);
     ASSERT_TRUE(game.world.inRoom("rmDGorlStation"));
     play.goThrough({"rmDUndergroundEntrance", "rmDUBackway", "rmDUToxinfall"});
-    EXPECT_EQ(global.event, 41);
+    EXPECT_EQ(global.event, StoryEvent::boatRidden);
 }
 
 TEST_F(CavesStory, RocksHurtWhoeverStandsUnderThemAndTheMachineKillsWhoeverStandsStill) {
-    begin("rmDUSpikefall", 41);
+    begin("rmDUSpikefall", StoryEvent::boatRidden);
     play.walkTo(game.world.first("objPierceRockFallShadow")->position() - Point{0, 12});
     ASSERT_TRUE(game.waitUntil([] { return global.hp < 20; }, 120));
     EXPECT_EQ(global.hp, 14);
 
-    begin("rmDUZoltPuzzle", 41, Route::pacifist, {300, 470});
+    begin("rmDUZoltPuzzle", StoryEvent::boatRidden, Route::pacifist, {300, 470});
     EXPECT_EQ(Walker(game).leaveFor("rmDUFritlow").end, Walk::End::noWay);
     EXPECT_EQ(Walker(game).leaveFor("rmDUEnd").end, Walk::End::noWay);
     EXPECT_TRUE(game.waitUntil([&] { return game.world.exists("objSoulDie"); }, 600));
@@ -77,16 +77,19 @@ TEST_F(CavesStory, RocksHurtWhoeverStandsUnderThemAndTheMachineKillsWhoeverStand
 
 TEST_F(CavesStory, AHotDogCostsWhatTheStoryAndTheRouteSay) {
     struct Case {
-        int event;
+        StoryEvent event;
         Route route;
         int gold;
         int left;
         std::string heard;
     };
     const Case cases[] = {
-        {40, Route::pacifist, 30, 0, "30 G EACH."},   {40, Route::genocide, 149, 149, "enough"},
-        {40, Route::genocide, 150, 0, "150 G EACH."}, {41, Route::neutral, 29, 29, "enough"},
-        {41, Route::neutral, 31, 1, "Leave 30G"},     {41, Route::genocide, 0, 0, "Steal one?"},
+        {StoryEvent::hotDogStand, Route::pacifist, 30, 0, "30 G EACH."},
+        {StoryEvent::hotDogStand, Route::genocide, 149, 149, "enough"},
+        {StoryEvent::hotDogStand, Route::genocide, 150, 0, "150 G EACH."},
+        {StoryEvent::boatRidden, Route::neutral, 29, 29, "enough"},
+        {StoryEvent::boatRidden, Route::neutral, 31, 1, "Leave 30G"},
+        {StoryEvent::boatRidden, Route::genocide, 0, 0, "Steal one?"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.heard);

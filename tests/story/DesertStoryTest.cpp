@@ -35,11 +35,11 @@ TEST_F(DesertStory, EveryWayThroughTheAmbushEndsWithBothBrothersMetAndNoHarmDone
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.heard);
-        begin("rmDIntro", 19, test.route, {120, 240});
+        begin("rmDIntro", StoryEvent::zibJoined, test.route, {120, 240});
         meetTheBrothers(play, test.hug);
         for (const Case& other : cases) EXPECT_EQ(play.hasRead(other.heard), &other == &test) << other.heard;
         EXPECT_EQ(play.hasRead("my challenge"), test.route != Route::genocide);
-        EXPECT_EQ(global.event, 27);
+        EXPECT_EQ(global.event, StoryEvent::brothersMet);
         EXPECT_EQ(global.hp, 20);
         EXPECT_EQ(global.zibSpeakMax, 2);
     }
@@ -47,29 +47,29 @@ TEST_F(DesertStory, EveryWayThroughTheAmbushEndsWithBothBrothersMetAndNoHarmDone
 
 TEST_F(DesertStory, TheHugCannotLeaveHerInAWall) {
     for (const Key side : {Key::Up, Key::Down}) {
-        begin("rmDHallway", 21, Route::pacifist, {1200, 320});
+        begin("rmDHallway", StoryEvent::shadowFaded, Route::pacifist, {1200, 320});
         game.hold(side);
         game.holdFor(Key::Right, 50);
         game.release(side);
         play.sitThrough({hugHim});
-        EXPECT_EQ(global.event, 27);
+        EXPECT_EQ(global.event, StoryEvent::brothersMet);
         EXPECT_EQ(game.player().position(), game.world.first("objISCactus")->position() + (Point{60, 40}));
     }
 }
 
 TEST_F(DesertStory, TheQuizsLastQuestionHasNoFatalAnswer) {
     for (const Answer dish : {Answer::left, Answer::right}) {
-        begin("rmDSavePoint", 27);
+        begin("rmDSavePoint", StoryEvent::brothersMet);
         sitTheQuiz(play, {Answer::right, Answer::left, dish});
         EXPECT_EQ(play.hasRead("Everybody says tacos"), dish == Answer::right);
-        EXPECT_EQ(global.event, 33);
+        EXPECT_EQ(global.event, StoryEvent::guardAhead);
         EXPECT_FALSE(game.world.audio().paused("musExcessOfToxicity"));
     }
 }
 
 TEST_F(DesertStory, AWrongAnswerToEitherOtherQuestionIsTheEndOfHer) {
     for (const std::vector<Answer>& answers : {std::vector{Answer::left}, {Answer::right, Answer::right}}) {
-        begin("rmDSavePoint", 27);
+        begin("rmDSavePoint", StoryEvent::brothersMet);
         EXPECT_THROW(sitTheQuiz(play, answers), Fault);
         EXPECT_TRUE(play.hasRead("W  R  O  N  G"));
         EXPECT_TRUE(game.world.exists(game.world.provided<HandOvers>().gameOver));
@@ -90,7 +90,7 @@ TEST_F(DesertStory, EachRouteCrossesTheDesertAndWalkingBackReplaysNothing) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.atTheStand);
-        begin("rmDIntro", 19, test.route, {120, 240});
+        begin("rmDIntro", StoryEvent::zibJoined, test.route, {120, 240});
         play.fight = test.tactics;
         meetTheBrothers(play, doNotHug);
         visitTheCliffside(play);
@@ -99,7 +99,7 @@ TEST_F(DesertStory, EachRouteCrossesTheDesertAndWalkingBackReplaysNothing) {
         visitTheSandman(play);
         crossTheGeysers(play);
         solveTheMaze(play);
-        EXPECT_EQ(global.event, 40);
+        EXPECT_EQ(global.event, StoryEvent::hotDogStand);
         EXPECT_EQ(global.sandmanLevel, 2);
         EXPECT_TRUE(play.hasRead(test.quizEnding));
         EXPECT_EQ(play.hasRead("GO, THEN"), test.route == Route::pacifist);
@@ -114,7 +114,7 @@ TEST_F(DesertStory, EachRouteCrossesTheDesertAndWalkingBackReplaysNothing) {
 }
 
 TEST_F(DesertStory, ZoltCallsHerBackIntoTheMazeUntilHeRunsOutOfWords) {
-    begin("rmDGeyserPuzzle", 35);
+    begin("rmDGeyserPuzzle", StoryEvent::guardFought);
     play.walkTo({110, 280});
     for (const std::string_view words : {"cannot simply", "ornamental", "little brat", "* ...\n", "* ...\n"}) {
         play.transcript.clear();
@@ -125,14 +125,14 @@ TEST_F(DesertStory, ZoltCallsHerBackIntoTheMazeUntilHeRunsOutOfWords) {
     }
 
     solveTheMaze(play);
-    EXPECT_EQ(global.event, 40);
+    EXPECT_EQ(global.event, StoryEvent::hotDogStand);
     EXPECT_EQ(global.hp, 20);
     EXPECT_FALSE(game.player().alping);
     for (const auto* spikes : game.world.all<objSpikes>()) EXPECT_FALSE(spikes->activated);
 }
 
 TEST_F(DesertStory, TheSandManWantsEveryGrittleAndACarrot) {
-    begin("rmDSandman", 40, Route::pacifist, {340, 400});
+    begin("rmDSandman", StoryEvent::hotDogStand, Route::pacifist, {340, 400});
     global.sandmanLevel = 2;
     play.use("objGrittle", {Answer::right});
     EXPECT_EQ(global.sandmanLevel, 2);
@@ -143,7 +143,17 @@ TEST_F(DesertStory, TheSandManWantsEveryGrittleAndACarrot) {
     global.item[1] = "Dirty Carrot";
     play.use("objSandmanOW", {Answer::right});
     EXPECT_EQ(global.item[1], "Dirty Carrot");
+    std::vector<double> framesWhileWaking;
+    game.afterFrame = [&] {
+        const Instance* him = game.world.first("objSandmanOW");
+        if (him && global.sandmanLevel == 4) framesWhileWaking.push_back(him->frame);
+    };
     play.use("objSandmanOW");
+    game.afterFrame = nullptr;
+    const auto stirs = std::ranges::find_if(framesWhileWaking, [](double frame) { return frame != 3; });
+    ASSERT_NE(stirs, framesWhileWaking.end());
+    EXPECT_EQ(*stirs, 5);
+    EXPECT_EQ(stirs - framesWhileWaking.begin(), 90);
     EXPECT_TRUE(play.hasRead("GOODBYE FOR NOW"));
     EXPECT_EQ(global.item[1], noItem);
     EXPECT_EQ(global.sandmanLevel, 6);

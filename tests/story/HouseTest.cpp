@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "dialogue/Director.h"
+#include "dialogue/TextBox.h"
 #include "drive/Fighter.h"
 #include "menus/Inventory.h"
 #include "state/HandOvers.h"
 #include "story/Story.h"
+#include "world/common/Spikes.h"
 #include "world/ruins/Borval.h"
 #include "world/ruins/Pursuit.h"
 
@@ -20,21 +23,22 @@ protected:
 
     /// Leaves her just inside the maze, with the countdown started.
     void startTheRace() {
-        startIn("rmRRHBMMaze", {80, 240}, 16);
+        startIn("rmRRHBMMaze", {80, 240}, StoryEvent::zibLeadsThrough);
         play.walkTo({260, 240});
         ASSERT_TRUE(game.world.first<objTimer>()->timing);
     }
 };
 
 TEST_F(House, SheFindsBothKeysAndCannotGoBackUpOnceHeKnocks) {
-    startIn("rmRRHZibTalk", {2400, 320}, 12);
+    startIn("rmRRHZibTalk", {2400, 320}, StoryEvent::zibExplained);
     searchTheHouse(play);
     ASSERT_TRUE(game.world.inRoom("rmRRHBMEntrance"));
     EXPECT_TRUE(carries("Borval's Key") && carries("Basement Key") && global.gotChocolate);
     EXPECT_TRUE(play.hasRead("It needs a key") && play.hasRead("Dear diary"));
+    EXPECT_TRUE(play.hasRead("It's locked") && play.hasRead("There should be a key"));
 
     play.walkTo({320, 280});
-    EXPECT_EQ(global.event, 15);
+    EXPECT_EQ(global.event, StoryEvent::cellarBolted);
     for (int tries = 0; tries < 2; ++tries) {
         play.transcript.clear();
         game.holdFor(Key::Down, 40);
@@ -42,8 +46,17 @@ TEST_F(House, SheFindsBothKeysAndCannotGoBackUpOnceHeKnocks) {
         EXPECT_TRUE(game.world.inRoom("rmRRHBMEntrance") && play.hasRead("no time to go back"));
     }
     fleeThroughTheBasement(play);
-    EXPECT_EQ(global.event, 17);
+    EXPECT_EQ(global.event, StoryEvent::kingFaced);
     EXPECT_FALSE(game.world.audio().playing("musMinorPanic"));
+}
+
+TEST_F(House, TheKingsWelcomeAtHisDoorKeepsTheBoxOffHer) {
+    startIn("rmRRHBorvalHome", {80, 840}, StoryEvent::zibExplained);
+    static_cast<void>(Walker(game).walkTo({320, 700}));
+    ASSERT_TRUE(game.waitUntil([&] { return game.world.exists<Director>() && game.shows("So late"); }));
+    const Point offset{0, game.world.first<Director>()->side() == Side::bottom ? textBox::bottomOffset : 0};
+    const Box her = game.player().shape().bounds().moved(Point{} - game.world.view().origin);
+    EXPECT_FALSE(textBox::frame.moved(offset).overlaps(her));
 }
 
 TEST_F(House, ChocolateWaitsInTheFridgeUntilShePicksItUp) {
@@ -51,7 +64,7 @@ TEST_F(House, ChocolateWaitsInTheFridgeUntilShePicksItUp) {
         game.newGame();
         global.route = route;
         play.transcript.clear();
-        startIn("rmRRHAHKitchen", {80, 240}, 14);
+        startIn("rmRRHAHKitchen", {80, 240}, StoryEvent::houseOpen);
         play.use("objFridgeInteract", {Answer::right});
         global.item.fill("Stick");
         play.use("objFridgeInteract");
@@ -60,6 +73,33 @@ TEST_F(House, ChocolateWaitsInTheFridgeUntilShePicksItUp) {
         removeItem(global.item, 0);
         play.use("objFridgeInteract");
         EXPECT_TRUE(carries("Chocolate") && global.gotChocolate);
+    }
+}
+
+TEST_F(House, TheKingClicksAsHeSpringsTheMazeAndLeavesARunningChaseTuneAlone) {
+    constexpr double secondsLeft = 30;
+    Audio& audio = game.world.audio();
+    for (const bool alreadyPlaying : {false, true}) {
+        game.newGame();
+        startIn("rmRRHBMMaze", {80, 240}, StoryEvent::zibLeadsThrough);
+        game.world.deactivateAll<objSpikeWall>(); // so that only he can click
+        const auto start = game.world.frameNumber();
+        if (alreadyPlaying) {
+            audio.play("musMinorPanic");
+            audio.seek("musMinorPanic", game.assets.recording("musMinorPanic").seconds - secondsLeft);
+        }
+        game.hold(Key::Right);
+        ASSERT_TRUE(game.waitUntil([&] { return game.world.exists<Director>(); }));
+        game.release(Key::Right);
+        EXPECT_TRUE(audio.playing("sndClick"));
+        play.sitThrough();
+        ASSERT_TRUE(game.world.first<objTimer>()->timing);
+        EXPECT_TRUE(audio.playing("musMinorPanic"));
+        if (!alreadyPlaying) continue;
+        const auto sinceStart = game.world.frameNumber() - start;
+        ASSERT_LT(sinceStart, (secondsLeft - 1) * World::normalFrameRate);
+        game.wait(static_cast<int>(secondsLeft * World::normalFrameRate - sinceStart) + 2);
+        EXPECT_FALSE(audio.playing("musMinorPanic")) << "it was started over";
     }
 }
 
@@ -91,7 +131,7 @@ TEST_F(House, EveryAnswerToHisQuestionEndsInTheBattle) {
     for (const auto& [answer, reply] : replies) {
         game.newGame();
         global.route = Route::genocide;
-        startIn("rmRRHBMBorval", {80, 760}, 16);
+        startIn("rmRRHBMBorval", {80, 760}, StoryEvent::zibLeadsThrough);
         EXPECT_FALSE(play.hasRead(reply));
         provokeTheKing(play, answer);
         EXPECT_TRUE(play.hasRead(reply));
@@ -108,7 +148,7 @@ TEST_F(House, HuggedOrKilledTheKingLetsHerOutOfTheRuins) {
         global.lv = global.genocide() ? 3 : 1;
         global.item[0] = global.item[1] = "Monster Candy";
         if (kills) play.fight = [](Harness& harness) { Fighter(harness).kill(); };
-        startIn("rmRRHBMBorval", {80, 760}, 16);
+        startIn("rmRRHBMBorval", {80, 760}, StoryEvent::zibLeadsThrough);
         provokeTheKing(play);
         leaveTheRuins(play);
         EXPECT_EQ(global.borvalAlive, !kills);
@@ -118,7 +158,7 @@ TEST_F(House, HuggedOrKilledTheKingLetsHerOutOfTheRuins) {
 
 TEST_F(House, HisEmbraceEndsAGenocideRoute) {
     global.route = Route::genocide;
-    startIn("rmRRHBMBorval", {320, 384}, 17);
+    startIn("rmRRHBMBorval", {320, 384}, StoryEvent::kingFaced);
     game.world.make("objDarkAfterBorval", {});
     play.sitThrough();
     EXPECT_TRUE(play.hasRead("You did not miss one"));
@@ -147,7 +187,7 @@ TEST_P(HouseRoutes, SheGetsPastTheKingToTheTitleCardAndNothingIsReplayed) {
         global.hp = global.hpMax = 28;
         appendItem(global.item, "Monster Candy");
     }
-    startIn("rmRRHZibTalk", {2400, 320}, 12);
+    startIn("rmRRHZibTalk", {2400, 320}, StoryEvent::zibExplained);
     searchTheHouse(play);
     fleeThroughTheBasement(play);
     provokeTheKing(play);
@@ -165,7 +205,7 @@ TEST_P(HouseRoutes, SheGetsPastTheKingToTheTitleCardAndNothingIsReplayed) {
     fleeThroughTheBasement(play);
     leaveTheRuins(play);
     EXPECT_EQ(play.transcript, "");
-    EXPECT_EQ(global.event, 19);
+    EXPECT_EQ(global.event, StoryEvent::zibJoined);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, HouseRoutes,

@@ -12,7 +12,7 @@ protected:
     KarnoxTown()
         : Story([](Harness&) { FAIL() << "nobody fights in town"; }, {.spawn = {80, 320}, .secondAreaCleared = true}) {}
 
-    void beginInTheDiner() { begin("rmDTSpindras", 54, Route::pacifist, {290, 440}); }
+    void beginInTheDiner() { begin("rmDTSpindras", StoryEvent::duelCalled, Route::pacifist, {290, 440}); }
 };
 
 TEST_F(KarnoxTown, SupperAnswersEachQuestionOnceAndTheNorthRoadEndsTheGame) {
@@ -21,7 +21,7 @@ TEST_F(KarnoxTown, SupperAnswersEachQuestionOnceAndTheNorthRoadEndsTheGame) {
         {Theme::borval, "OLD KING"},    {Theme::toxins, "REGATTA"},       {Theme::zolt, "MY BROTHER."},
         {Theme::incident, "A TUESDAY"},
     };
-    begin("rmDTBegin", 43);
+    begin("rmDTBegin", StoryEvent::trapsBroken);
     sitDownWithGorlath(play);
     EXPECT_EQ(game.world.first<objMainChar>()->position(), (Point{112, 146}));
     for (const auto& [theme, opening] : answers) {
@@ -36,7 +36,7 @@ TEST_F(KarnoxTown, SupperAnswersEachQuestionOnceAndTheNorthRoadEndsTheGame) {
     EXPECT_TRUE(play.hasRead("ZIB."));
     leaveTheDiner(play);
     EXPECT_TRUE(play.hasRead("a duel"));
-    EXPECT_EQ(global.event, 54);
+    EXPECT_EQ(global.event, StoryEvent::duelCalled);
 
     play.transcript.clear();
     play.walkTo({100, 320});
@@ -77,7 +77,7 @@ TEST_F(KarnoxTown, AQuestionIsChosenWhereTheCursorMovesToBeforeItGoesRound) {
 }
 
 TEST_F(KarnoxTown, SheFacesTheRoomForAsLongAsGorlathGreetsIt) {
-    begin("rmDTSpindras", 47, Route::pacifist, {304, 440});
+    begin("rmDTSpindras", StoryEvent::toTheDiner, Route::pacifist, {304, 440});
     for (int presses = 0; presses < 100 && !game.shows("EVENING, ALL."); ++presses) game.press(Key::Z);
     ASSERT_TRUE(game.shows("EVENING, ALL.")) << game.drawn();
     global.dir = Facing::down;
@@ -100,7 +100,7 @@ TEST_F(KarnoxTown, ZoltJudgesHerByWhatSheHasReallyDone) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.monstersLeft);
-        begin("rmDTBegin", 43, test.route);
+        begin("rmDTBegin", StoryEvent::trapsBroken, test.route);
         global.area2monsters = test.monstersLeft;
         if (!global.genocide()) {
             dineWithGorlath(play);
@@ -114,7 +114,7 @@ TEST_F(KarnoxTown, ZoltJudgesHerByWhatSheHasReallyDone) {
 }
 
 TEST_F(KarnoxTown, OnGenocideTheDinerIsShutButTheRoadIsOpen) {
-    begin("rmDTBegin", 43, Route::genocide);
+    begin("rmDTBegin", StoryEvent::trapsBroken, Route::genocide);
     for (const char* thing : {"objCaddow", "objCaddow", "objSpindraDoor", "objKnockableDoor"}) play.use(thing);
     for (const char* words : {"so quiet", "Closed.", "Obviously"}) EXPECT_TRUE(play.hasRead(words)) << words;
     takeTheNorthRoad(play);
@@ -127,11 +127,11 @@ TEST_F(KarnoxTown, EverybodyHasTheirOwnSayAndTheStrangerDoesNotComeBackForMore) 
         play.use(type);
         EXPECT_TRUE(play.hasRead(words)) << type << " says " << play.transcript;
     };
-    begin("rmDTSpindras", 53, Route::pacifist, {280, 400});
+    begin("rmDTSpindras", StoryEvent::supperOver, Route::pacifist, {280, 400});
     play.walkTo({280, 430});
     Walker(game).leaveFor("rmDTBegin");
     play.sitThrough();
-    ASSERT_EQ(global.event, 54);
+    ASSERT_EQ(global.event, StoryEvent::duelCalled);
     hear("objRestNPC1", "a fish");
     hear("objRestNPC2", "Spider Cider");
     hear("objRestNPC3", "dentisht");
@@ -186,7 +186,7 @@ TEST_F(KarnoxTown, TheShopIsThroughTheCurtain) {
 }
 
 TEST_F(KarnoxTown, TheWorkshopsOldBoxAsksWithoutWakingThePie) {
-    begin("rmWorkshop", 54, Route::pacifist, {320, 300});
+    begin("rmWorkshop", StoryEvent::duelCalled, Route::pacifist, {320, 300});
     ASSERT_TRUE(Walker(game).use("objOldBox"));
     EXPECT_TRUE(game.world.exists("objBoxDialogue"));
     EXPECT_FALSE(game.world.exists("objPieDialogue"));

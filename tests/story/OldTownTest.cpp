@@ -21,7 +21,7 @@ class OldTown : public testing::Test {
 protected:
     OldTown() { game.newGame(); }
 
-    void startIn(std::string_view room, Point spawn, int event = 10) {
+    void startIn(std::string_view room, Point spawn, StoryEvent event = StoryEvent::thrownOverSpikes) {
         global.event = event;
         game.enterRoom(room, spawn);
     }
@@ -53,7 +53,7 @@ TEST_P(OldTownRoutes, SheGetsFromTheGateToTheViaductsEndAndBackWithNothingReplay
     seeTheLowerTown(play);
     crossTheSteamWorks(play);
     walkWithZib(play);
-    EXPECT_EQ(global.event, 12);
+    EXPECT_EQ(global.event, StoryEvent::zibExplained);
     EXPECT_EQ(global.route, GetParam());
     EXPECT_TRUE(carries("Weird Paper"));
     EXPECT_EQ(play.hasRead("keep looking up"), !global.genocide());

@@ -5,6 +5,7 @@
 #include "state/Encounters.h"
 #include "state/Fades.h"
 #include "state/HandOvers.h"
+#include "state/Variables.h"
 
 namespace corvie {
 namespace {
@@ -60,7 +61,7 @@ void Playthrough::sitThrough(std::vector<Answer> answers) {
             game.wait(1);
         }
     }
-    throw Fault("she is never set free in " + world.room().name + " at event " + std::to_string(global.event));
+    throw Fault("she is never set free in " + world.room().name + " at event " + storyEventText(global.event));
 }
 
 void Playthrough::persist(const std::function<Walk(Walker&)>& errand) {

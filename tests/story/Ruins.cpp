@@ -11,7 +11,7 @@ void followTheKing(Playthrough& play) {
     play.use("objPillar", {}, Point{1160, 160});
     play.goThrough({"rmRRHDummy"});
     play.walkTo({700, 260});
-    if (play.game.waitUntil([] { return global.event == 8; })) play.sitThrough();
+    if (play.game.waitUntil([] { return global.event == StoryEvent::dummyLesson; })) play.sitThrough();
 }
 
 void passTheKingsLessons(Playthrough& play) {

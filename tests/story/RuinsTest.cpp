@@ -24,7 +24,7 @@ TEST_F(Ruins, TheKingBandagesHerAndLeadsHerToTheDummy) {
     EXPECT_EQ(game.player().alpha, 1);
 
     followTheKing(play);
-    EXPECT_EQ(global.event, 8);
+    EXPECT_EQ(global.event, StoryEvent::dummyLesson);
     EXPECT_EQ(global.g, 15);
 
     play.transcript.clear();
@@ -41,7 +41,7 @@ TEST_F(Ruins, TheKingJudgesTheLessonByWhatBecameOfTheDummy) {
     for (const bool kills : {false, true}) {
         if (kills) play.fight = [](Harness& harness) { Fighter(harness).kill(); };
         play.transcript.clear();
-        startIn("rmRRHDummy", {700, 300}, 8);
+        startIn("rmRRHDummy", {700, 300}, StoryEvent::dummyLesson);
         play.use("objDummyOW");
         EXPECT_EQ(play.hasRead("splendid"), kills);
         EXPECT_EQ(play.hasRead("cannot be spared"), !kills);
@@ -56,7 +56,7 @@ TEST_F(Ruins, SheGetsFromTheFlowerBedToTheTownsGateAndBack) {
     game.host.currentMonth = 10;
     game.enterRoom("rmRRHBegin", {300, 181});
     for (const auto stretch : {wakeAndMeetZib, followTheKing, passTheKingsLessons, crossTheDarkRooms}) stretch(play);
-    EXPECT_EQ(global.event, 10);
+    EXPECT_EQ(global.event, StoryEvent::thrownOverSpikes);
     EXPECT_TRUE(global.spookyWas);
     EXPECT_FALSE(global.candy);
 
@@ -66,38 +66,50 @@ TEST_F(Ruins, SheGetsFromTheFlowerBedToTheTownsGateAndBack) {
 }
 
 TEST_F(Ruins, SheIsThrownClearOfTheSpikesAndTheKingLeaves) {
-    startIn("rmRRHSpikeWay", {80, 320}, 9);
+    startIn("rmRRHSpikeWay", {80, 320}, StoryEvent::dummyFought);
     play.walkTo({560, 320});
-    EXPECT_EQ(global.event, 10);
+    EXPECT_EQ(global.event, StoryEvent::thrownOverSpikes);
     EXPECT_EQ(global.hp, global.hpMax);
     EXPECT_TRUE(game.waitUntil([&] { return game.count("objBorval") == 0; }, 60));
+}
+
+TEST_F(Ruins, APillarWithinTheKingsHeightIsDrawnBehindHim) {
+    constexpr Point him{320, 200};
+    const std::pair<Point, double> cases[] = {{{320, 260}, -2}, {{320, 160}, 1}, {{520, 260}, -260}};
+    for (const auto& [pillar, depth] : cases) {
+        // Older than he is, so that he sorts it after it has sorted itself.
+        game.enterTestRoom({100, 400},
+                           {{.type = "objPillar", .position = pillar}, {.type = "objBorval", .position = him}});
+        game.wait(1);
+        EXPECT_EQ(game.world.first("objPillar")->depth, depth) << describe(pillar);
+    }
 }
 
 TEST_F(Ruins, WakingIsShorterAfterAReset) {
     for (const auto& [resets, frames] : {std::pair{0, 664}, {1, 171}}) {
         global.reset = resets;
-        startIn("rmRRHBegin", {300, 181}, 0);
+        startIn("rmRRHBegin", {300, 181}, StoryEvent::asleep);
         game.wait(frames - 1);
         EXPECT_EQ(game.count("objMainChar"), 0);
         game.wait(1);
         EXPECT_EQ(game.count("objMainChar"), 1);
-        EXPECT_EQ(global.event, 1);
+        EXPECT_EQ(global.event, StoryEvent::awake);
     }
 }
 
 TEST_F(Ruins, TheKidsDanceAwayForGoodUnlessSheFrightensThem) {
     for (const Route route : {Route::genocide, Route::pacifist}) {
         global.route = route;
-        startIn("rmRRHOctoberRoom", {320, 400}, 10);
+        startIn("rmRRHOctoberRoom", {320, 400}, StoryEvent::thrownOverSpikes);
         play.use("objSkidAndPump");
         play.goThrough({"rmRRHSafeZone"});
-        startIn("rmRRHOctoberRoom", {320, 400}, 10);
+        startIn("rmRRHOctoberRoom", {320, 400}, StoryEvent::thrownOverSpikes);
         EXPECT_EQ(game.count("objSkidAndPump"), route == Route::genocide ? 1 : 0);
     }
 }
 
 TEST_F(Ruins, TheLastCandyWaitsUntilSheWantsItAndHasRoom) {
-    startIn("rmRRHCandyRoom", {80, 320}, 10);
+    startIn("rmRRHCandyRoom", {80, 320}, StoryEvent::thrownOverSpikes);
     play.use("objCandies", {Answer::right});
     EXPECT_TRUE(global.candy);
 

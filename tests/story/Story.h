@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "state/StoryEvent.h"
 #include "story/Playthrough.h"
 
 namespace corvie::story {
@@ -24,16 +25,16 @@ protected:
     Story(Playthrough::Tactics tactics, Opening opening) : play(game, std::move(tactics)), opening_(opening) {}
 
     /// Enters the room with the story that far on, and with whatever else has been set.
-    void startIn(std::string_view room, Point spawn, int event) {
+    void startIn(std::string_view room, Point spawn, StoryEvent event) {
         global.event = event;
         game.enterRoom(room, spawn);
     }
 
     /// A new game, in the second area, entered at that room with the story that far on and nothing read yet.
-    void begin(std::string_view room, int event, Route route = Route::pacifist) {
+    void begin(std::string_view room, StoryEvent event, Route route = Route::pacifist) {
         begin(room, event, route, opening_.spawn);
     }
-    void begin(std::string_view room, int event, Route route, Point spawn) {
+    void begin(std::string_view room, StoryEvent event, Route route, Point spawn) {
         game.newGame();
         global.area = 2;
         global.route = route;

@@ -2,6 +2,7 @@
 
 #include "drive/Harness.h"
 #include "drive/Walker.h"
+#include "state/Variables.h"
 #include "world/karnox/Backdrops.h"
 #include "world/karnox/Geyser.h"
 #include "world/karnox/Gorlath.h"
@@ -16,7 +17,7 @@ protected:
         global.area = 2;
     }
 
-    void enter(std::string_view room, int event, Point spawn = {80, 280}) {
+    void enter(std::string_view room, StoryEvent event, Point spawn = {80, 280}) {
         global.event = event;
         game.enterRoom(room, spawn);
         game.wait(11);
@@ -28,17 +29,18 @@ protected:
 TEST_F(Desert, TheBrothersLeaveEachRoomOnceItsSceneIsOver) {
     struct Case {
         std::string room;
-        int event;
+        StoryEvent event;
         int gorlaths;
         int zolts;
     };
     const Case cases[] = {
-        {"rmDHallway", 20, 1, 0},      {"rmDHallway", 27, 0, 0},      {"rmDSecondMeet", 27, 1, 1},
-        {"rmDSecondMeet", 33, 0, 0},   {"rmDThreeWays", 35, 1, 0},    {"rmDThreeWays", 36, 0, 0},
-        {"rmDGeyserPuzzle", 36, 1, 1}, {"rmDGeyserPuzzle", 40, 0, 0},
+        {"rmDHallway", StoryEvent::silhouetteFled, 1, 0}, {"rmDHallway", StoryEvent::brothersMet, 0, 0},
+        {"rmDSecondMeet", StoryEvent::brothersMet, 1, 1}, {"rmDSecondMeet", StoryEvent::guardAhead, 0, 0},
+        {"rmDThreeWays", StoryEvent::guardFought, 1, 0},  {"rmDThreeWays", StoryEvent::maze, 0, 0},
+        {"rmDGeyserPuzzle", StoryEvent::maze, 1, 1},      {"rmDGeyserPuzzle", StoryEvent::hotDogStand, 0, 0},
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(test.room + " at " + std::to_string(test.event));
+        SCOPED_TRACE(test.room + " at " + storyEventText(test.event));
         enter(test.room, test.event, {80, 300});
         EXPECT_EQ(game.count("objGorlath"), test.gorlaths);
         EXPECT_EQ(game.count("objZolt"), test.zolts);
@@ -46,16 +48,16 @@ TEST_F(Desert, TheBrothersLeaveEachRoomOnceItsSceneIsOver) {
 }
 
 TEST_F(Desert, GorlathStillLiesInWaitIfSheLeavesTheHallwayAndComesBack) {
-    enter("rmDHallway", 21, {1200, 320});
+    enter("rmDHallway", StoryEvent::shadowFaded, {1200, 320});
     const auto* gorlath = game.world.first<objGorlath>();
     EXPECT_EQ(gorlath->alpha, 0);
     game.holdFor(Key::Right, 30);
-    EXPECT_EQ(global.event, 22);
+    EXPECT_EQ(global.event, StoryEvent::ambushed);
     EXPECT_EQ(gorlath->alpha, 1);
 }
 
 TEST_F(Desert, GorlathTurnsToWhoeverTalksToHim) {
-    enter("rmDThreeWays", 35);
+    enter("rmDThreeWays", StoryEvent::guardFought);
     auto& gorlath = *game.world.first<objGorlath>();
     gorlath.talking = true;
     const std::pair<Point, Facing> cases[] = {
@@ -87,7 +89,7 @@ TEST_F(Desert, AGeyserHurtsOnlyWhileItSpouts) {
 }
 
 TEST_F(Desert, TheMazesGeysersStayDownOnceZoltHasGone) {
-    enter("rmDGeyserPuzzle", 40);
+    enter("rmDGeyserPuzzle", StoryEvent::hotDogStand);
     const auto* geyser = game.world.first<objGeyser>();
     EXPECT_FALSE(game.waitUntil([&] { return geyser->height > 0; }, 400));
 }
@@ -104,7 +106,7 @@ TEST_F(Desert, TheStormRemembersHowFarInSheHasWalked) {
 }
 
 TEST_F(Desert, TheCactusGagHoldsHerUntilItIsOverAndHappensOnce) {
-    enter("rmDCliffside", 27, {300, 80});
+    enter("rmDCliffside", StoryEvent::brothersMet, {300, 80});
     ASSERT_TRUE(Walker(game).face("objSexyCactus"));
     game.holdFor(Key::Z, 1);
     game.wait(102);
@@ -115,7 +117,7 @@ TEST_F(Desert, TheCactusGagHoldsHerUntilItIsOverAndHappensOnce) {
     EXPECT_FALSE(game.world.audio().playing("musNoMoreAshenturn"));
     EXPECT_TRUE(game.world.audio().playing("musExcessOfToxicity"));
 
-    enter("rmDCliffside", 27, {300, 80});
+    enter("rmDCliffside", StoryEvent::brothersMet, {300, 80});
     EXPECT_EQ(game.count("objSexyCactus"), 0);
 }
 

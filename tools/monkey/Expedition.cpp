@@ -19,8 +19,8 @@ namespace {
 std::string likeness(const Start& start) {
     const GlobalState& it = start.state;
     std::ostringstream text;
-    text << start.room << it.fx << ',' << it.fy << routeName(it.route) << it.event << ',' << it.borvalKey
-         << it.basementKey << it.karnoxLever;
+    text << start.room << it.fx << ',' << it.fy << routeName(it.route) << storyEventText(it.event) << ','
+         << it.borvalKey << it.basementKey << it.karnoxLever;
     if (start.inBattle) text << ',' << it.enemyIndex;
     return text.str();
 }
@@ -69,7 +69,7 @@ void demandAWayOut(Harness& game, Monkey& monkey, Referee& referee) {
 std::string whereabouts(World& world) {
     const auto* player = world.first<objMainChar>();
     return world.room().name + (player ? " at " + describe(player->position()) : "") + ", event " +
-           std::to_string(global.event) + ", " + std::string(routeName(global.route));
+           storyEventText(global.event) + ", " + std::string(routeName(global.route));
 }
 
 } // namespace
@@ -140,7 +140,7 @@ std::string Expedition::coverage() const {
     text << candidates_.size() << " starts; rooms:";
     for (const auto& [route, rooms] : rooms_) text << ' ' << routeName(route) << ' ' << rooms.size();
     text << "; events:";
-    for (const int event : events_) text << ' ' << event;
+    for (const StoryEvent event : events_) text << ' ' << storyEventText(event);
     text << "; enemies:";
     for (const int enemy : enemies_) text << ' ' << enemy;
     return text.str();

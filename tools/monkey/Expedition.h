@@ -47,7 +47,7 @@ private:
     std::map<std::string, Candidate> candidates_;
     std::int64_t framesPlayed_ = 0;
     std::map<Route, std::set<std::string>> rooms_;
-    std::set<int> events_;
+    std::set<StoryEvent> events_;
     std::set<int> enemies_;
 };
 

@@ -6,26 +6,37 @@
 namespace corvie {
 namespace {
 
+/// Where she may stand at that step of the story, and what she has picked up by then.
 constexpr struct Milestone {
     const char* room;
     Point spawn;
-    int event;
+    StoryEvent event;
+    int gold;
 } milestones[] = {
-    {"rmRRHBegin", {300, 181}, 0},      {"rmRRHEntrance", {320, 840}, 2},
-    {"rmRRHSavePoint2", {80, 320}, 10}, {"rmRRHTown2", {80, 320}, 10},
-    {"rmRRHLankrig", {240, 400}, 10},   {"rmRRHWaterfall", {80, 360}, 10},
-    {"rmRRHBorvalHome", {80, 840}, 12}, {"rmRRHBMBorval", {80, 760}, 16},
-    {"rmRRHLast", {320, 720}, 18},      {"rmDIntro", {120, 240}, 19},
-    {"rmDSavePoint", {80, 280}, 27},    {"rmDHoundel", {80, 280}, 32},
-    {"rmDGeyserPuzzle", {80, 280}, 36}, {"rmDUndergroundEntrance", {80, 280}, 40},
-    {"rmDUZoltPuzzle", {80, 720}, 41},  {"rmDTBegin", {80, 320}, 43},
-    {"rmDTBegin", {1120, 275}, 54},     {"rmDTZoltBattle", {1206, 320}, 54},
+    {"rmRRHBegin", {300, 181}, StoryEvent::asleep, 0},
+    {"rmRRHEntrance", {320, 840}, StoryEvent::zibMet, 10},
+    {"rmRRHSavePoint2", {80, 320}, StoryEvent::thrownOverSpikes, 50},
+    {"rmRRHTown2", {80, 320}, StoryEvent::thrownOverSpikes, 50},
+    {"rmRRHLankrig", {240, 400}, StoryEvent::thrownOverSpikes, 50},
+    {"rmRRHWaterfall", {80, 360}, StoryEvent::thrownOverSpikes, 50},
+    {"rmRRHBorvalHome", {80, 840}, StoryEvent::zibExplained, 60},
+    {"rmRRHBMBorval", {80, 760}, StoryEvent::zibLeadsThrough, 80},
+    {"rmRRHLast", {320, 720}, StoryEvent::kingGone, 90},
+    {"rmDIntro", {120, 240}, StoryEvent::zibJoined, 95},
+    {"rmDSavePoint", {80, 280}, StoryEvent::brothersMet, 135},
+    {"rmDHoundel", {80, 280}, StoryEvent::quizOver, 160},
+    {"rmDGeyserPuzzle", {80, 280}, StoryEvent::maze, 180},
+    {"rmDUndergroundEntrance", {80, 280}, StoryEvent::hotDogStand, 200},
+    {"rmDUZoltPuzzle", {80, 720}, StoryEvent::boatRidden, 205},
+    {"rmDTBegin", {80, 320}, StoryEvent::trapsBroken, 215},
+    {"rmDTBegin", {1120, 275}, StoryEvent::duelCalled, 270},
+    {"rmDTZoltBattle", {1206, 320}, StoryEvent::duelCalled, 270},
 };
 
-constexpr int firstMonstersMet = 10;
-constexpr int houseSearched = 16;
-constexpr int ruinsLeft = 19;
-constexpr int townReached = 43;
+/// The first monsters roam once the king has left her to herself.
+constexpr StoryEvent firstMonstersMet = StoryEvent::thrownOverSpikes;
+/// Whoever comes this far has found the keys of the house.
+constexpr StoryEvent houseSearched = StoryEvent::zibLeadsThrough;
 
 Start startAt(const Milestone& milestone, Route route) {
     GlobalState state;
@@ -34,14 +45,14 @@ Start startAt(const Milestone& milestone, Route route) {
     state.fy = milestone.spawn.y;
     state.event = milestone.event;
     state.route = route;
-    state.area = state.event >= ruinsLeft ? 2 : 1;
+    state.area = state.event >= StoryEvent::zibJoined ? 2 : 1;
     state.borvalKey = state.basementKey = state.event >= houseSearched;
-    state.g = 5 * state.event;
-    if (route != Route::pacifist) state.borvalAlive = state.event < ruinsLeft;
+    state.g = milestone.gold;
+    if (route != Route::pacifist) state.borvalAlive = state.event < StoryEvent::zibJoined;
     if (route == Route::genocide) {
         state.lv = 6;
         state.area1monsters = 0;
-        if (state.event >= townReached) state.area2monsters = 0;
+        if (state.event >= StoryEvent::trapsBroken) state.area2monsters = 0;
     }
     return {milestone.room, state};
 }
@@ -58,8 +69,8 @@ std::vector<Start> knownStarts() {
         }
     }
     for (const int enemy : {EnemyTable::nobody, 1, 2, 3, 4, 5, 8, 9}) {
-        const Milestone ruins{"rmRRHSavePoint2", {80, 320}, firstMonstersMet};
-        const Milestone desert{"rmDSavePoint", {80, 280}, 27};
+        const Milestone ruins{"rmRRHSavePoint2", {80, 320}, firstMonstersMet, 50};
+        const Milestone desert{"rmDSavePoint", {80, 280}, StoryEvent::brothersMet, 135};
         Start& start = starts.emplace_back(startAt(enemy < 8 ? ruins : desert, Route::pacifist));
         start.state.enemyIndex = enemy;
         start.inBattle = true;

@@ -36,7 +36,7 @@ public:
 private:
     void interact() override {
         Door::interact();
-        if (global.event < 18) global.event = 14;
+        if (global.event < StoryEvent::kingGone) global.event = StoryEvent::houseOpen;
     }
 };
 

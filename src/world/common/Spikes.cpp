@@ -15,18 +15,21 @@ constexpr std::string_view roomsWithOpenGates[] = {"rmRRHLankrig", "rmRRHZibTalk
 } // namespace
 
 void objSpikes::create() {
-    activated = !(world().inRoom("rmDGeyserPuzzle") && global.event > 39);
+    activated = !(world().inRoom("rmDGeyserPuzzle") && global.event > StoryEvent::mazeCrossed);
     depth = -y + 50; // Sorted by its far edge, so that the plate never covers someone who stands on it.
     step();
 }
 
+void objSpikes::step() {
+    if (const auto* player = world().first<objMainChar>()) alpI = player->alp;
+    frame = activated ? 1 : 0;
+}
+
+/// Raised or lowered, the tile wears the danger look as strongly as she does.
 void objSpikes::draw(Painter& painter) {
     constexpr int dangerFrame = 2;
     painter.self(*this);
-    const auto* player = world().first<objMainChar>();
-    if (player && activated && player->alp > 0) {
-        painter.sprite(*sprite(), dangerFrame, position(), {.scale = 2, .alpha = player->alp});
-    }
+    if (alpI > 0) painter.sprite(*sprite(), dangerFrame, position(), {.scale = 2, .alpha = alpI});
 }
 
 void objSpikeWall::create() {

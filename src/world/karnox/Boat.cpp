@@ -16,12 +16,11 @@ namespace {
 enum Frame { hull = 0, seated = 1, wreck = 9, falling = 10, splinter = 11 };
 
 constexpr std::string_view boatPose = "LittleBoat";
-constexpr int eventAfterTheRide = 41;
 constexpr double belowTheView = 490;
 constexpr double spikeHeight = 100;
 
 bool rideIsOver() {
-    return global.event >= eventAfterTheRide;
+    return global.event >= StoryEvent::boatRidden;
 }
 
 } // namespace
@@ -258,7 +257,7 @@ void objCorvieFallDown::step() {
 
 void objCorvieFallAfterBoat::create() {
     FlungDouble::create();
-    global.event = eventAfterTheRide;
+    global.event = StoryEvent::boatRidden;
     setTimer(thrown, 1);
 }
 

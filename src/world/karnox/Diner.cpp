@@ -60,7 +60,7 @@ void objGorlathAnswers::pick(Theme choice) {
     can = false;
     theme = choice;
     if (theme == Theme::finish) {
-        global.event = 50;
+        global.event = StoryEvent::questionsDone;
         destroy();
     }
     for (Director* director : world().all<Director>()) director->restart();
@@ -77,7 +77,7 @@ void objGorlathAnswers::draw(Painter& painter) {
 }
 
 void objZoltScene::create() {
-    if (global.event > 53) destroy();
+    if (global.event > StoryEvent::supperOver) destroy();
 }
 
 void objZoltScene::step() {

@@ -30,7 +30,7 @@ void objGeyser::step() {
     columnFrame_ = above(columnFrame_ + 0.2, 5) ? 2 : columnFrame_ + 0.2;
     crownFrame_ = above(crownFrame_ + 0.2, 9) ? 7 : crownFrame_ + 0.2;
     // Zolt turns his maze off when he leaves.
-    if (world().inRoom("rmDGeyserPuzzle") && global.event > 39) flow_ = Flow::collapsing;
+    if (world().inRoom("rmDGeyserPuzzle") && global.event > StoryEvent::mazeCrossed) flow_ = Flow::collapsing;
 
     height = std::clamp(height, 0.0, 8.0) + (flow_ == Flow::rising ? 0.1 : flow_ == Flow::sagging ? -0.1 : -0.2);
     if (flow_ == Flow::rising && above(height, 7.9)) flow_ = Flow::sagging;

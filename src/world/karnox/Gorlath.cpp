@@ -15,11 +15,13 @@ namespace {
 /// He has left that room once the story is past that event.
 struct Stay {
     std::string_view room;
-    int lastEvent;
+    StoryEvent lastEvent;
 };
 constexpr Stay stays[] = {
-    {"rmDHallway", 25},     {"rmDSecondMeet", 32}, {"rmDThreeWays", 35}, {"rmDGeyserPuzzle", 39},
-    {"rmDUZoltPuzzle", 43}, {"rmDTBegin", 44},     {"rmDTSpindras", 47},
+    {"rmDHallway", StoryEvent::zoltArrives},     {"rmDSecondMeet", StoryEvent::quizOver},
+    {"rmDThreeWays", StoryEvent::guardFought},   {"rmDGeyserPuzzle", StoryEvent::mazeCrossed},
+    {"rmDUZoltPuzzle", StoryEvent::trapsBroken}, {"rmDTBegin", StoryEvent::gorlathSmoking},
+    {"rmDTSpindras", StoryEvent::toTheDiner},
 };
 
 constexpr double escortSpeed = 6;
@@ -41,28 +43,29 @@ bool objGorlath::belongsHere() const {
 }
 
 void objGorlath::takeHisPlace() {
-    const auto in = [&](std::string_view room, int firstEvent, int lastEvent) {
+    const auto in = [&](std::string_view room, StoryEvent firstEvent, StoryEvent lastEvent) {
         return world().inRoom(room) && global.event >= firstEvent && global.event <= lastEvent;
     };
-    if (in("rmDHallway", 20, 21)) {
+    if (in("rmDHallway", StoryEvent::silhouetteFled, StoryEvent::shadowFaded)) {
         dir = Facing::right;
         pose("sprGorlathHug");
         alpha = 0;
         solid = false;
-    } else if (global.event == 27 || in("rmDUZoltPuzzle", 41, 41)) {
+    } else if (global.event == StoryEvent::brothersMet ||
+               in("rmDUZoltPuzzle", StoryEvent::boatRidden, StoryEvent::boatRidden)) {
         dir = Facing::left;
-    } else if (in("rmDThreeWays", 35, 35)) {
+    } else if (in("rmDThreeWays", StoryEvent::guardFought, StoryEvent::guardFought)) {
         canTalk = true;
-    } else if (in("rmDGeyserPuzzle", 35, 36)) {
-        global.event = 36;
+    } else if (in("rmDGeyserPuzzle", StoryEvent::guardFought, StoryEvent::maze)) {
+        global.event = StoryEvent::maze;
         dir = Facing::up;
-    } else if (in("rmDUZoltPuzzle", 43, 43)) {
+    } else if (in("rmDUZoltPuzzle", StoryEvent::trapsBroken, StoryEvent::trapsBroken)) {
         x = 530;
         canTalk = true;
-    } else if (in("rmDTBegin", 43, 44)) {
-        global.event = 44;
+    } else if (in("rmDTBegin", StoryEvent::trapsBroken, StoryEvent::gorlathSmoking)) {
+        global.event = StoryEvent::gorlathSmoking;
         pose("sprGorlathSmoking", 0.1);
-    } else if (in("rmDTSpindras", 47, 47)) {
+    } else if (in("rmDTSpindras", StoryEvent::toTheDiner, StoryEvent::toTheDiner)) {
         dir = Facing::up;
         solid = false; // They walk to the table shoulder to shoulder.
         openDirector();
@@ -74,14 +77,14 @@ void objGorlath::step() {
     TalkingActor::step();
     finishPose();
     if (objMainChar* heroine = player()) {
-        if (world().inRoom("rmDHallway") && global.event == 21) lieInWait(*heroine);
+        if (world().inRoom("rmDHallway") && global.event == StoryEvent::shadowFaded) lieInWait(*heroine);
         if (world().inRoom("rmDTBegin")) waitInTown(*heroine);
     }
     depth = overall ? sceneDepth : -y;
 
     // He does not stay to give advice to someone whom he has just watched kill.
     if (world().inRoom("rmDThreeWays") && world().exists("objPixelDeath")) {
-        global.event = 36;
+        global.event = StoryEvent::maze;
         destroy();
     }
 }
@@ -98,7 +101,7 @@ void objGorlath::lieInWait(objMainChar& heroine) {
     }
     if (heroine.x <= x + 35) return;
 
-    global.event = 22;
+    global.event = StoryEvent::ambushed;
     freezeAndTalk();
     audio().setPitch("sndVanticEngage", 0.4);
     for (int i = 0; i < 3; ++i) audio().play("sndVanticEngage");
@@ -115,10 +118,10 @@ void objGorlath::finishPose() {
 }
 
 void objGorlath::waitInTown(const objMainChar& heroine) {
-    if (global.event == 44 && heroine.x > x - 80 && !world().exists<objGLOBALDIALOGUE>()) {
-        global.event = 45;
+    if (global.event == StoryEvent::gorlathSmoking && heroine.x > x - 80 && !world().exists<objGLOBALDIALOGUE>()) {
+        global.event = StoryEvent::townGreeting;
         freezeAndTalk();
-    } else if (global.event == 46 && vspeed != 0 && y > heroine.y - 26) {
+    } else if (global.event == StoryEvent::supperOffered && vspeed != 0 && y > heroine.y - 26) {
         stand(Facing::left);
         openDirector();
     }
@@ -195,7 +198,7 @@ void objGorlath::sitAtTable(objMainChar& heroine) {
     heroine.gameplayOnly = true;
     heroine.moveTo(heroine.position() + Point{-18, -22});
     global.dir = Facing::right;
-    global.event = 48;
+    global.event = StoryEvent::atTheTable;
     audio().play("sndClick");
     setTimer(speak, 30);
 }
@@ -214,27 +217,27 @@ void objGorlath::draw(Painter& painter) {
 }
 
 void objGorlathRunAway::create() {
-    if (global.event > 19) return destroy();
+    if (global.event > StoryEvent::zibJoined) return destroy();
     blend = colours::black;
     hspeed = 8;
     depth = -y;
 }
 
 void objGorlathRunAway::step() {
-    if (global.event != 19 || !outsideRoom()) return;
-    global.event = 20;
+    if (global.event != StoryEvent::zibJoined || !outsideRoom()) return;
+    global.event = StoryEvent::silhouetteFled;
     destroy();
 }
 
 void objGorlathShadow::create() {
     depth = -y;
-    if (global.event > 20) destroy();
+    if (global.event > StoryEvent::silhouetteFled) destroy();
 }
 
 void objGorlathShadow::step() {
     const auto* heroine = world().first<objMainChar>();
-    if (global.event == 20 && heroine && std::abs(heroine->x - x) < 320) {
-        global.event = 21;
+    if (global.event == StoryEvent::silhouetteFled && heroine && std::abs(heroine->x - x) < 320) {
+        global.event = StoryEvent::shadowFaded;
         fading_ = true;
     }
     if (fading_) alpha -= 0.1;

@@ -16,7 +16,7 @@ void objGorlathStand::draw(Painter& painter) {
     const auto layer = [&](Frame shown) { painter.sprite(*sprite(), shown, position(), {.scale = 2}); };
     layer(back);
     layer(front);
-    if (global.event == 40) layer(steps_ < 30 ? awake : dozing);
+    if (global.event == StoryEvent::hotDogStand) layer(steps_ < 30 ? awake : dozing);
 }
 
 void registerGorlathStand(ObjectTypes& types) {

@@ -10,7 +10,7 @@
 namespace corvie {
 
 void objDogstand::onTimer(int /*timer*/) {
-    global.event = 35;
+    global.event = StoryEvent::guardFought;
     if (global.houndelAlive) openDirector();
 }
 
@@ -18,7 +18,7 @@ void objDogstand::step() {
     InteractTrigger::step();
     sunk_ = std::clamp(sunk_ + (up_ ? -3 : 1), 0.0, hidden);
     const auto* heroine = world().first<objMainChar>();
-    if (global.event == 33 && heroine && heroine->x > x + 240) challenge();
+    if (global.event == StoryEvent::guardAhead && heroine && heroine->x > x + 240) challenge();
 
     if (!trembling_) return;
     jitter_ = {chance().pick({-1.0, 0.0, 1.0}), chance().pick({0.0, 1.0, 2.0})};
@@ -28,7 +28,7 @@ void objDogstand::step() {
 
 void objDogstand::challenge() {
     up_ = true;
-    global.event = 34;
+    global.event = StoryEvent::guardChallenges;
     openDirector();
     pauseKarnoxTheme(audio());
 }

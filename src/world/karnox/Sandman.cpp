@@ -41,8 +41,7 @@ void objSandmanOW::step() {
 }
 
 void objSandmanOW::wake() {
-    switch (++stepsAwake_) {
-        case 1: frame = 4; break;
+    switch (++stepsAwake_) { // he shows his last part until he stirs
         case 90: frame = 5; break;
         case 95: frame = 6; break;
         case 200: frame = 7; break;

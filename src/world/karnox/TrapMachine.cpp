@@ -24,7 +24,7 @@ constexpr Point lens{6, 5};
 } // namespace
 
 void objSollowbotMachine::create() {
-    if (world().inRoom("rmDUZoltPuzzle") && global.event > 42) destroy();
+    if (world().inRoom("rmDUZoltPuzzle") && global.event > StoryEvent::trapRun) destroy();
 }
 
 void objSollowbotMachine::switchOn() {

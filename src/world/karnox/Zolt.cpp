@@ -9,15 +9,18 @@
 namespace corvie {
 
 void objZolt::create() {
-    const auto past = [&](std::string_view room, int lastEvent) {
+    const auto past = [&](std::string_view room, StoryEvent lastEvent) {
         return world().inRoom(room) && global.event > lastEvent;
     };
-    if (past("rmDSecondMeet", 32) || past("rmDGeyserPuzzle", 39) || past("rmDUZoltPuzzle", 42)) return destroy();
+    if (past("rmDSecondMeet", StoryEvent::quizOver) || past("rmDGeyserPuzzle", StoryEvent::mazeCrossed) ||
+        past("rmDUZoltPuzzle", StoryEvent::trapRun))
+        return destroy();
 
-    if (global.event == 25) {
+    if (global.event == StoryEvent::zoltArrives) {
         walk(Facing::right, {8, 0});
         setTimer(speak, 30);
-    } else if (global.event == 27 || (global.event == 41 && world().inRoom("rmDUZoltPuzzle"))) {
+    } else if (global.event == StoryEvent::brothersMet ||
+               (global.event == StoryEvent::boatRidden && world().inRoom("rmDUZoltPuzzle"))) {
         dir = Facing::right;
     }
     showWalk();
@@ -31,14 +34,15 @@ void objZolt::step() {
 }
 
 void objZolt::watchFor(const objMainChar& heroine) {
-    if (global.event == 27 && heroine.x > x - 160) startScene(28);
-    if (global.event == 36 && heroine.x > 95) startScene(37);
-    if (global.event == 38 && heroine.x < 75 && !world().exists<objGLOBALDIALOGUE>()) freezeAndTalk();
-    if (global.event == 38 && heroine.x > x - 80) startScene(39);
-    if (global.event == 41 && heroine.y < 480) startScene(42);
+    if (global.event == StoryEvent::brothersMet && heroine.x > x - 160) startScene(StoryEvent::zoltsPuzzle);
+    if (global.event == StoryEvent::maze && heroine.x > 95) startScene(StoryEvent::mazeExplained);
+    if (global.event == StoryEvent::cactusWorn && heroine.x < 75 && !world().exists<objGLOBALDIALOGUE>())
+        freezeAndTalk();
+    if (global.event == StoryEvent::cactusWorn && heroine.x > x - 80) startScene(StoryEvent::mazeCrossed);
+    if (global.event == StoryEvent::boatRidden && heroine.y < 480) startScene(StoryEvent::trapRun);
 }
 
-void objZolt::startScene(int event) {
+void objZolt::startScene(StoryEvent event) {
     global.event = event;
     talk = 0;
     freezeAndTalk();
@@ -66,7 +70,7 @@ void objZolt::leadHer(int timer, objMainChar& heroine) {
         setTimer(leadHerDown, 10);
     } else if (timer == leadHerDown) {
         heroine.march(Facing::down, 6);
-        global.event = 26;
+        global.event = StoryEvent::zoltWalkedOff;
         setTimer(leaveThemAlone, 10);
     } else {
         heroine.halt();
@@ -104,7 +108,7 @@ void objZolt::manhandle(int timer, objMainChar& heroine) {
                 heroine.gameplayOnly = false;
                 heroine.setSprite("sprCorvieScared");
             }
-            ++global.event;
+            global.event = StoryEvent::quizAhead;
             setTimer(recover, 6);
             setTimer(speak, 40);
             break;

@@ -29,7 +29,7 @@ private:
     void step() override;
 
     void watchFor(const objMainChar& heroine);
-    void startScene(int event);
+    void startScene(StoryEvent event);
     void leadHer(int timer, objMainChar& heroine);
     void manhandle(int timer, objMainChar& heroine);
 };

@@ -13,17 +13,22 @@ namespace {
 /// A room in which the king appears, the stretch of the story for which he is there, and how he stands.
 struct Station {
     std::string_view room;
-    int firstEvent;
-    int lastEvent;
+    StoryEvent firstEvent;
+    StoryEvent lastEvent;
     Facing facing;
 };
 
 constexpr Station stations[] = {
-    {"rmRRHEntrance", 3, 3, Facing::down},  {"rmRRHRandomRoom1", 0, 5, Facing::right},
-    {"rmRRHDummy", 0, 8, Facing::down},     {"rmRRHSpikeWay", 0, 9, Facing::right},
-    {"rmRRHBorvalHome", 0, 12, Facing::up}, {"rmRRHAHMainRoom", 0, 13, Facing::down},
-    {"rmRRHAHKitchen", 0, 14, Facing::up},  {"rmRRHBMEntrance", 0, 17, Facing::down},
-    {"rmRRHBMMaze", 0, 16, Facing::down},   {"rmRRHBMBorval", 0, 17, Facing::up},
+    {"rmRRHEntrance", StoryEvent::kingAtTheTree, StoryEvent::kingAtTheTree, Facing::down},
+    {"rmRRHRandomRoom1", StoryEvent::asleep, StoryEvent::puzzlesExplained, Facing::right},
+    {"rmRRHDummy", StoryEvent::asleep, StoryEvent::dummyLesson, Facing::down},
+    {"rmRRHSpikeWay", StoryEvent::asleep, StoryEvent::dummyFought, Facing::right},
+    {"rmRRHBorvalHome", StoryEvent::asleep, StoryEvent::zibExplained, Facing::up},
+    {"rmRRHAHMainRoom", StoryEvent::asleep, StoryEvent::welcomedHome, Facing::down},
+    {"rmRRHAHKitchen", StoryEvent::asleep, StoryEvent::houseOpen, Facing::up},
+    {"rmRRHBMEntrance", StoryEvent::asleep, StoryEvent::kingFaced, Facing::down},
+    {"rmRRHBMMaze", StoryEvent::asleep, StoryEvent::zibLeadsThrough, Facing::down},
+    {"rmRRHBMBorval", StoryEvent::asleep, StoryEvent::kingFaced, Facing::up},
 };
 
 constexpr double besideTheDummy = 800;
@@ -42,9 +47,9 @@ void objBorval::create() {
 
 void objBorval::takePlace() {
     if (world().inRoom("rmRRHRandomRoom1")) {
-        if (global.event == 5) x = 280;
+        if (global.event == StoryEvent::puzzlesExplained) x = 280;
     } else if (world().inRoom("rmRRHDummy")) {
-        if (global.event == 7 || global.event == 8) x = besideTheDummy;
+        if (global.event == StoryEvent::lessonPromised || global.event == StoryEvent::dummyLesson) x = besideTheDummy;
     } else if (world().inRoom("rmRRHAHMainRoom")) {
         setTimer(speak, 1);
     } else if (world().inRoom("rmRRHBMMaze")) {
@@ -54,7 +59,7 @@ void objBorval::takePlace() {
     } else if (world().inRoom("rmRRHBMBorval")) {
         audio().stop("musMinorPanic");
         if (global.genocide()) talk = askingWhy;
-        if (global.event == 16) global.event = 17;
+        if (global.event == StoryEvent::zibLeadsThrough) global.event = StoryEvent::kingFaced;
     }
 }
 
@@ -87,22 +92,38 @@ void objBorval::step() {
     if (below(alpha, 0)) return destroy();
     if (const objMainChar* heroine = player()) watch(*heroine);
     if (passion) rage();
+    keepPillarsBehind();
+}
+
+void objBorval::keepPillarsBehind() {
+    const std::vector<Instance*> pillars = world().all("objPillar");
+    const auto anyIn = [&](const Box& strip) {
+        return std::ranges::any_of(pillars, [&](const Instance* pillar) { return pillar->shape().overlaps(strip); });
+    };
+    const auto setAll = [&](double depth) {
+        for (Instance* pillar : pillars) pillar->depth = depth;
+    };
+    // A pillar just below or just above him is drawn behind him.
+    constexpr double belowHim = -2;
+    constexpr double aboveHim = 1;
+    if (anyIn({x - 20, y + 2, x + 20, y + 170})) setAll(belowHim);
+    if (anyIn({x - 20, y - 50, x + 20, y - 2})) setAll(aboveHim);
 }
 
 void objBorval::watch(const objMainChar& heroine) {
     if (world().inRoom("rmRRHEntrance")) {
-        if (canDo && heroine.y < y + 120) leadOnNorth(4);
+        if (canDo && heroine.y < y + 120) leadOnNorth(StoryEvent::kingLeadsToPuzzles);
     } else if (world().inRoom("rmRRHRandomRoom1")) {
         watchPuzzleHall(heroine);
     } else if (world().inRoom("rmRRHDummy")) {
         watchPracticeYard(heroine);
     } else if (world().inRoom("rmRRHSpikeWay")) {
-        if (!canDo || global.event != 9 || heroine.x <= x - 80) return;
+        if (!canDo || global.event != StoryEvent::dummyFought || heroine.x <= x - 80) return;
         global.dir = Facing::right;
         dir = Facing::left;
         freezeAndTalk();
     } else if (world().inRoom("rmRRHBorvalHome")) {
-        if (canDo && global.event == 12 && heroine.y < y + 200) freezeAndTalk();
+        if (canDo && global.event == StoryEvent::zibExplained && heroine.y < y + 200) freezeAndTalk();
     } else {
         watchBasement(heroine);
     }
@@ -110,28 +131,28 @@ void objBorval::watch(const objMainChar& heroine) {
 
 void objBorval::watchPuzzleHall(const objMainChar& heroine) {
     if (!canDo || heroine.x >= x + 180) return;
-    if (x < 600) return leadOnNorth(6);
-    global.event = 5;
+    if (x < 600) return leadOnNorth(StoryEvent::kingLeadsToDummy);
+    global.event = StoryEvent::puzzlesExplained;
     freezeAndTalk();
 }
 
 void objBorval::watchPracticeYard(const objMainChar& heroine) {
-    if (global.event == 7 && x > besideTheDummy) {
+    if (global.event == StoryEvent::lessonPromised && x > besideTheDummy) {
         stand(Facing::down);
         canDo = true;
     }
     if (!canDo) return;
     if (x < 320) {
         if (heroine.y < y + 160) freezeAndTalk();
-    } else if (global.event == 7 && heroine.x > x - 160) {
-        global.event = 8;
+    } else if (global.event == StoryEvent::lessonPromised && heroine.x > x - 160) {
+        global.event = StoryEvent::dummyLesson;
         freezeAndTalk();
-    } else if (global.event == 8 && heroine.x > x + 280) {
+    } else if (global.event == StoryEvent::dummyLesson && heroine.x > x + 280) {
         freezeAndTalk();
     }
 }
 
-void objBorval::leadOnNorth(int nextEvent) {
+void objBorval::leadOnNorth(StoryEvent nextEvent) {
     canDo = false;
     global.event = nextEvent;
     walk(Facing::up, {-4, -5});

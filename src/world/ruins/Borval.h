@@ -36,10 +36,14 @@ private:
     void watch(const objMainChar& heroine);
     void watchPuzzleHall(const objMainChar& heroine);
     void watchPracticeYard(const objMainChar& heroine);
-    void leadOnNorth(int nextEvent);
+    void leadOnNorth(StoryEvent nextEvent);
+    /// Puts every pillar behind him while one stands close by, until they sort themselves again in their own step.
+    void keepPillarsBehind();
 
     // BorvalBasement.cpp
     void watchBasement(const objMainChar& heroine);
+    /// Stops her with a click, the spike wall down; it goes up behind her as he speaks.
+    void springTheMaze();
     void strikeHer();
     void startForHome();
     void leaveForGood();

@@ -33,7 +33,7 @@ void startKingsBattle(World& world) {
     if (!heroine) return;
     world.make<objToFight>(heroine->position());
     global.enemyIndex = kingsEnemyIndex;
-    global.event = 17;
+    global.event = StoryEvent::kingFaced;
 }
 
 void objChoosingDestiny::step() {

@@ -25,7 +25,7 @@ void objCorvieCarried::onTimer(int timer) {
         king->defaultt = true;
     } else if (timer == getUp) {
         putHeroineBack(Facing::left);
-        global.event = 10;
+        global.event = StoryEvent::thrownOverSpikes;
         setTimer(kingApologises, 30);
     } else if (timer == kingApologises) {
         openDirector();

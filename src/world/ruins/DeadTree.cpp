@@ -11,7 +11,7 @@
 namespace corvie {
 
 void objDeadTree::create() {
-    if (global.event == 2) global.event = 3;
+    if (global.event == StoryEvent::zibMet) global.event = StoryEvent::kingAtTheTree;
     global.savepoint = 0;
     global.place = "Re-ruined Home - Tree";
     awaitLeaf();

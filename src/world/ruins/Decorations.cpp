@@ -38,7 +38,10 @@ void objTownBGControl::step() {
 }
 
 void objFakeScreen::onKeys() {
-    if (keys().pressed(Key::Right)) world().goToNextRoom();
+    const int next = world().roomNumber() + 1;
+    if (keys().pressed(Key::Right) && next > 0 && next < std::ssize(world().assets().roomOrder())) {
+        world().goToNextRoom();
+    }
 }
 
 void registerDecorations(ObjectTypes& types) {

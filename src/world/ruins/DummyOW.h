@@ -8,15 +8,14 @@ namespace corvie {
 
 /// The training dummy. It can be fought only during the king's lesson.
 class objDummyOW final : public InteractTrigger {
-    static constexpr int lessonEvent = 8;
     static constexpr int enemyIndex = -2;
 
     void create() override {
-        if (global.event > lessonEvent && global.deadDummy) destroy();
+        if (global.event > StoryEvent::dummyLesson && global.deadDummy) destroy();
     }
 
     void interact() override {
-        if (global.event != lessonEvent) return;
+        if (global.event != StoryEvent::dummyLesson) return;
         auto* player = world().first<objMainChar>();
         player->freeze();
         world().make<objToFight>(player->position());

@@ -10,7 +10,7 @@ namespace {
 /// An unseen hotspot round the king, for as long as he stands at his stove.
 class objBorvalInteract final : public InteractTrigger {
     void create() override {
-        if (global.event > 14) destroy();
+        if (global.event > StoryEvent::houseOpen) destroy();
     }
 };
 

@@ -10,7 +10,6 @@ namespace {
 
 enum Frame { tumbling, flat, sitting, screaming, pickedClean };
 
-constexpr int eventAfter = 11;
 constexpr std::string_view areaMusic = "musForgottenPalace";
 constexpr TalkPoint talkPoints[] = {{objMusklinBugged::unheard, 120}, {objMusklinBugged::farOff, 310}};
 
@@ -28,7 +27,7 @@ void objMusklinBugged::seeTheSwarm() {
 }
 
 void objMusklinBugged::die() {
-    global.event = eventAfter;
+    global.event = StoryEvent::swarmFed;
     frame = pickedClean;
     shake = false;
     setTimer(bleed, 0);
@@ -46,7 +45,7 @@ Point objMusklinBugged::wound(double nearestAbove) const {
 }
 
 void objMusklinBugged::create() {
-    if (global.event >= eventAfter) destroy();
+    if (global.event >= StoryEvent::swarmFed) destroy();
 }
 
 void objMusklinBugged::onTimer(int timer) {
@@ -114,7 +113,7 @@ void objMusklinDeath::create() {
 }
 
 void objBloodPuddle::create() {
-    if (global.event < eventAfter) return destroy();
+    if (global.event < StoryEvent::swarmFed) return destroy();
     frame = 5;
     if (world().exists<objMusklinBugged>()) xscale = alpha = 0;
 }

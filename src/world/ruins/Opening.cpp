@@ -42,7 +42,7 @@ void objCorvieWakeUp::onTimer(int timer) {
         playBeat();
     } else {
         world().make<objMainChar>(position());
-        global.event = 1;
+        global.event = StoryEvent::awake;
         destroy();
     }
 }
@@ -72,16 +72,16 @@ void objCorvieWakeUp::draw(Painter& painter) {
 }
 
 void objBigEventMaker::create() {
-    if (world().inRoom("rmRRHBegin") && global.event > 0) {
+    if (world().inRoom("rmRRHBegin") && global.event > StoryEvent::asleep) {
         world().make<objMainChar>({320, 240});
         world().deactivateAll<objCorvieWakeUp>();
-        if (global.event == 2) world().make<objZibHiding>({476, 103});
+        if (global.event == StoryEvent::zibMet) world().make<objZibHiding>({476, 103});
     }
-    if (world().inRoom("rmRRHZibmet") && global.event > 1) world().deactivateAll<objZibOWFirstMeet>();
+    if (world().inRoom("rmRRHZibmet") && global.event > StoryEvent::awake) world().deactivateAll<objZibOWFirstMeet>();
 }
 
 void objBigEventMaker::step() {
-    if (world().inRoom("rmRRHLast") && global.event == 18 && player() && player()->y < 480) {
+    if (world().inRoom("rmRRHLast") && global.event == StoryEvent::kingGone && player() && player()->y < 480) {
         freezeAndTalk();
         destroy();
     }

@@ -19,7 +19,7 @@ void objKnocking::onTimer(int timer) {
 void objZibBasement::create() {
     constexpr int grinning = 4;
     frame = grinning;
-    if (global.event > 15) destroy();
+    if (global.event > StoryEvent::cellarBolted) destroy();
 }
 
 void objZibBasement::step() {

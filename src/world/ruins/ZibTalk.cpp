@@ -32,7 +32,7 @@ void objZibTalk::leapAway() {
 
 void objZibTalk::create() {
     frame = airborne;
-    if (global.event != 11) destroy();
+    if (global.event != StoryEvent::swarmFed) destroy();
 }
 
 void objZibTalk::onTimer(int /*timer*/) {
