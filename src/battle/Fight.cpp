@@ -56,7 +56,7 @@ void objFight::create() {
     if (row_.karma) setTimer(karmaDrain, karmaInterval);
     setTimer(spellMote, 15);
     // Neither the empty battle nor the one that is fought for karma has any act to count.
-    if (global.enemyIndex != EnemyTable::nobody && !row_.karma) world().make<objActsCount>(onScreen({10, 10}));
+    if (global.enemyIndex != enemy::nobody && !row_.karma) world().make<objActsCount>(onScreen({10, 10}));
     enemy_->enter();
 }
 
@@ -65,8 +65,8 @@ void objFight::chooseEnemy() {
     const auto found = enemies.find(global.enemyIndex);
     if (found != enemies.end()) enemy_ = found->second();
     if (!enemy_ || !canCome(enemy_->row())) {
-        global.enemyIndex = EnemyTable::nobody;
-        enemy_ = enemies.at(EnemyTable::nobody)();
+        global.enemyIndex = enemy::nobody;
+        enemy_ = enemies.at(enemy::nobody)();
     }
     row_ = enemy_->row();
     enemy_->fight_ = this;
@@ -157,7 +157,7 @@ void objFight::applyActStages() {
     for (int act = 1; act < actCount(); ++act) {
         const ActStage& reached = stage(act);
         if (reached.spareable) spareable = true;
-        if (!reached.check.empty()) row_.check = reached.check;
+        if (!reached.attackMark.empty()) attackMark_ = reached.attackMark;
         atkM = reached.attack.value_or(atkM);
     }
 }
@@ -312,7 +312,7 @@ void objFight::endBattle() {
     world().make("objRoomIntro", viewCentre());
     enemy_->outcome();
     resumeAreaMusic(audio());
-    if (global.route == Route::genocide) global.enemyIndex = EnemyTable::nobody;
+    if (global.route == Route::genocide) global.enemyIndex = enemy::nobody;
 }
 
 void registerFight(ObjectTypes& types) {

@@ -157,6 +157,7 @@ private:
     EnemyRow row_;
     Typewriter textM_;
     std::string speech_;
+    std::string attackMark_;
     int expP_ = 0;
     int gldP_ = 0;
     int poisonTicks_ = 0;

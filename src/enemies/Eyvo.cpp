@@ -125,6 +125,7 @@ class Eyvo final : public Enemy {
             .exp = {2, 3, 4},
             .gold = {20, 22, 24},
             .area = 1,
+            .roams = true,
             .fleeable = true,
             .tint = {255, 32, 32},
             .body = "objEyvoFight",
@@ -132,7 +133,7 @@ class Eyvo final : public Enemy {
             .death = "objEyvoDeath",
             .bubble = Bubble::large,
             .intro = "* Eyvo rings its own bell.",
-            .check = "* EYVO 18 ATK 10 DEF\n* No sense of depth, so it punches\n  all the way through. Loves a wager.",
+            .check = "* No sense of depth, so it punches\n  all the way through. Loves a wager.",
             .acts =
                 {betting(),
                  {{.label = "* Reason",
@@ -157,7 +158,7 @@ class Eyvo final : public Enemy {
 } // namespace
 
 void addEyvo(ObjectTypes& types, EnemyTable& table) {
-    table.add<Eyvo>(3);
+    table.add<Eyvo>(enemy::eyvo);
     types.add<objEyvoFight>("objEyvoFight", bodyData("sprEyvo", 0));
     types.add<DeathDust>("objEyvoDeath", bodyData("sprEyvoHurt", 0), countFirstAreaKill);
     types.add<objEyvoPunch>("objEyvoPunch", bulletData("sprEyvoPunch", 0));

@@ -83,7 +83,7 @@ class objVanticFight final : public Instance {
         switch (timer) {
             case takePlaces:
                 hero->setSprite("sprKelvDIntro");
-                if (global.enemyIndex == 1) enemy->setSprite("sprDiamelIdle");
+                if (global.enemyIndex == enemy::diamel) enemy->setSprite("sprDiamelIdle");
                 hero->slideToPlace();
                 enemy->slideToPlace();
                 return setTimer(engage, 15);

@@ -10,7 +10,6 @@ namespace corvie {
 namespace {
 
 constexpr std::string_view areaTracks[] = {"musForgottenPalace", "musExcessOfToxicity", "musExcessOfToxicity_Geno"};
-constexpr int ambusherIndex = 6; ///< the ghost gives no warning
 constexpr int warningFrames = 20;
 constexpr int blinkFrames = 3;
 constexpr int blinkingFrames = 12;
@@ -41,9 +40,10 @@ void resumeAreaMusic(Audio& audio) {
     for (const std::string_view track : areaTracks) audio.resume(track);
 }
 
-void drawRandomEnemy(Chance& chance) {
-    if (global.area == 1) global.enemyIndex = chance.whole(1, 5);
-    if (global.area == 2) global.enemyIndex = chance.whole(8, 9);
+void drawRandomEnemy(World& world) {
+    const auto& roamers = world.provided<Roamers>().ofArea;
+    const auto found = roamers.find(global.area);
+    if (found != roamers.end() && !found->second.empty()) global.enemyIndex = world.chance().pickFrom(found->second);
 }
 
 void objGrindThing::step() {
@@ -62,7 +62,7 @@ void objToFight::create() {
     alpha = 0;
     setDangerLook(world(), true);
     freezePlayer(world());
-    const bool warned = global.enemyIndex != ambusherIndex;
+    const bool warned = global.enemyIndex != enemy::lankrig; // the ghost gives no warning
     if (warned) audio().play("sndWarning");
     const int delay = warned ? warningFrames : 1;
     setTimer(showSoul, delay);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "state/EnemyIndex.h"
 #include "state/StoryEvent.h"
 
 namespace corvie {
@@ -49,7 +50,7 @@ struct Progress {
     int sec = 0;
     int mins = 0;
     double grindTimer = 0; ///< rises towards the next random battle
-    int enemyIndex = 1;
+    int enemyIndex = enemy::pondrel;
     int savepoint = 0;
     std::string place = "Re-ruined Home - Tree";
 

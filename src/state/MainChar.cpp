@@ -146,7 +146,7 @@ void objMainChar::startRandomBattle() {
     global.grindTimer = 0;
     freeze();
     world().make<objToFight>(position());
-    drawRandomEnemy(chance());
+    drawRandomEnemy(world());
 }
 
 void objMainChar::takeExit() {

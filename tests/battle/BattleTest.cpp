@@ -11,9 +11,6 @@
 namespace corvie {
 namespace {
 
-constexpr int dummy = -2;
-constexpr int pondrel = 1;
-
 class BattleTest : public testing::Test, public Arena {
 protected:
     void startEnemyTurn() {
@@ -25,7 +22,7 @@ protected:
 
 TEST_F(BattleTest, AKillThatReachesTheThresholdRaisesOneLevelAndGivesControlBack) {
     global.expp = 500;
-    meet(pondrel);
+    meet(enemy::pondrel);
     fighter.kill();
     EXPECT_NE(fighter.transcript.find("* Your LOVE increased."), std::string::npos);
     EXPECT_EQ(global.lv, 2);
@@ -36,7 +33,7 @@ TEST_F(BattleTest, DamageFollowsTheTimingAndALineThatRunsOffMisses) {
     // The line starts 330 px from the middle and moves 14 px a frame; the enemy's defence is 2.
     const std::pair<int, int> cases[] = {{2, 9}, {12, 11}, {20, 13}, {23, 14}, {60, 0}};
     for (const auto& [frames, damage] : cases) {
-        meet(pondrel);
+        meet(enemy::pondrel);
         game.press(Key::Z);
         game.wait(5);
         game.press(Key::Z);
@@ -54,7 +51,7 @@ TEST_F(BattleTest, FoodIsEatenAndEverythingElseKept) {
     global.item[1] = "Alley Key";
     global.item[2] = "Toy Knife";
     global.hp = 5;
-    meet(dummy);
+    meet(enemy::dummy);
     for (const int slot : {2, 1, 0}) fighter.useItem(slot);
     EXPECT_EQ(global.hp, 16);
     EXPECT_EQ(global.weapon, "Stick");
@@ -71,7 +68,7 @@ TEST_F(BattleTest, ColouredBulletsHurtOnlyAStillOrAMovingSoulAndThenNotForASecon
                                                    {colours::cyan, true, 2}};
     for (const auto& [colour, moving, hits] : cases) {
         global.hp = 20;
-        meet(dummy);
+        meet(enemy::dummy);
         startEnemyTurn();
         fight()->atkM = 13;
         const auto wiggle = [this, moving = moving](int frame) {
@@ -92,7 +89,7 @@ TEST_F(BattleTest, NoKindOfSoulLeavesTheBox) {
                                                      {SoulColour::orange, ring},
                                                      {SoulColour::jumping, free}};
     for (const auto& [colour, mode] : kinds) {
-        meet(dummy);
+        meet(enemy::dummy);
         startEnemyTurn();
         fight()->endTurn(1000);
         const Handle<objSoul> soul = *game.world.first<objSoul>();
@@ -113,7 +110,7 @@ TEST_F(BattleTest, NoKindOfSoulLeavesTheBox) {
 
 TEST_F(BattleTest, ASpellNeedsItsTpAndDefenceKeepsHerWholeForTwoTurns) {
     global.MAGIC = true;
-    meet(pondrel);
+    meet(enemy::pondrel);
     fighter.dodges = false;
     for (const Key key : {Key::Right, Key::Right, Key::Z, Key::Z, Key::Up, Key::Z}) {
         game.press(key);
@@ -130,7 +127,7 @@ TEST_F(BattleTest, ASpellNeedsItsTpAndDefenceKeepsHerWholeForTwoTurns) {
 
 TEST_F(BattleTest, TheButtonsGoRoundAndOnePressNeverActsTwice) {
     global.item[0] = noItem;
-    meet(pondrel);
+    meet(enemy::pondrel);
     const std::pair<Key, Command> moves[] = {{Key::Left, Command::mercy}, {Key::Left, Command::item},
                                              {Key::Z, Command::item},     {Key::Left, Command::act},
                                              {Key::Right, Command::item}, {Key::Right, Command::mercy},
@@ -146,7 +143,7 @@ TEST_F(BattleTest, TheButtonsGoRoundAndOnePressNeverActsTwice) {
 
 TEST_F(BattleTest, AnEnemyYieldsOnlyOnceATurnEndsWithItBelowEightHp) {
     for (const int hp : {8, 7}) {
-        meet(dummy);
+        meet(enemy::dummy);
         fight()->monsterHp = hp;
         game.wait(1);
         EXPECT_FALSE(fight()->spareable);
@@ -155,13 +152,23 @@ TEST_F(BattleTest, AnEnemyYieldsOnlyOnceATurnEndsWithItBelowEightHp) {
     }
 }
 
+TEST_F(BattleTest, CheckShowsTheAttackThatTeasingRaisesAndTheDefence) {
+    game.afterFrame = [] { global.hp = global.hpMax; };
+    meet(enemy::pondrel);
+    for (const char* header : {"* PONDREL 11 ATK 2 DEF\n", "* PONDREL 13 ATK 2 DEF\n", "* PONDREL 15(!) ATK 2 DEF\n"}) {
+        fighter.transcript.clear();
+        fighter.act(0);
+        EXPECT_TRUE(fighter.transcript.starts_with(header)) << fighter.transcript;
+        fighter.act(2);
+    }
+}
+
 TEST_F(BattleTest, ZibBitesOnlyOnTheGenocideRoutePastTheFirstArea) {
-    constexpr int guard = 10;
     global.route = Route::genocide;
-    meet(pondrel);
+    meet(enemy::pondrel);
     fighter.strike();
     EXPECT_EQ(global.dmgshow, 14);
-    meet(guard, 2);
+    meet(enemy::houndel, 2);
     fighter.strike();
     EXPECT_EQ(50 - fight()->monsterHp, 16 + 15);
 }
@@ -169,7 +176,7 @@ TEST_F(BattleTest, ZibBitesOnlyOnTheGenocideRoutePastTheFirstArea) {
 TEST_F(BattleTest, PoisonTakesFiveHpButNeverTheLast) {
     for (const auto& [before, after] : {std::pair{20, 15}, {3, 1}}) {
         global.hp = before;
-        meet(dummy);
+        meet(enemy::dummy);
         fight()->poison();
         game.wait(150);
         EXPECT_EQ(global.hp, after);
@@ -178,7 +185,7 @@ TEST_F(BattleTest, PoisonTakesFiveHpButNeverTheLast) {
 }
 
 TEST_F(BattleTest, ASoulSqueezedIntoACornerIsReplacedOnce) {
-    meet(dummy);
+    meet(enemy::dummy);
     startEnemyTurn();
     const Point corner = fight()->box().position() + Point{fight()->box().x1, 65};
     game.world.first<objSoul>()->moveTo(corner);
@@ -191,7 +198,7 @@ TEST_F(BattleTest, ASoulSqueezedIntoACornerIsReplacedOnce) {
 
 TEST_F(BattleTest, GrazingAFlyEarnsTpWithFiveButtons) {
     global.MAGIC = true;
-    meet(dummy);
+    meet(enemy::dummy);
     startEnemyTurn();
     game.world.make("objFly", {}).moveTo(fight()->soulPosition() + Point{20, 0});
     game.wait(6);
@@ -207,7 +214,7 @@ TEST_F(BattleTest, ADefeatReloadsTheSave) {
     ASSERT_TRUE(writeSaveFile(game.world, SaveKeys::save));
     global.g = 99;
     global.hp = 1;
-    meet(3);
+    meet(enemy::eyvo);
     fighter.dodges = false;
     fighter.act(0);
     ASSERT_EQ(game.count("objSoulDie"), 1);
@@ -225,10 +232,11 @@ TEST_F(BattleTest, ADefeatReloadsTheSave) {
 
 TEST_F(BattleTest, TheLastKillOfTheAreaTurnsTheRouteAndThenNobodyComes) {
     global.area1monsters = 1;
-    meet(pondrel);
+    meet(enemy::pondrel);
     fighter.kill();
     EXPECT_EQ(global.route, Route::genocide);
-    for (const int index : {pondrel, 4711}) {
+    constexpr int noRow = 4711;
+    for (const int index : {int{enemy::pondrel}, noRow}) {
         fighter.transcript.clear();
         meet(index);
         EXPECT_EQ(fighter.transcript, "* But nobody came.\n");

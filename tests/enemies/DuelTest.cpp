@@ -8,14 +8,11 @@
 namespace corvie {
 namespace {
 
-constexpr int duel = 12;
-constexpr int karma = 99;
-
 struct Street : Arena {
     explicit Street(int enemy, Route route = Route::pacifist) {
         game.enterTestRoom();
         Room street = game.world.room();
-        if (enemy == duel) street.name = duelRoom;
+        if (enemy == enemy::zolt) street.name = duelRoom;
         game.enterRoom(street, {320, 240});
         global.route = route;
         global.area = 2;
@@ -38,7 +35,7 @@ struct Street : Arena {
 
 TEST(Duel, RunsThroughItsThreeTimetablesWithAndWithoutTheBrother) {
     for (const Route route : {Route::pacifist, Route::genocide}) {
-        Street street(duel, route);
+        Street street(enemy::zolt, route);
         Harness& game = street.game;
         Fighter& fighter = street.fighter;
         const bool alone = route == Route::genocide;
@@ -82,15 +79,15 @@ TEST(Duel, EveryAttackHurtsACoweringSoulAndLeavesAWayThrough) {
         const char* type;
         int turn = 0;
         int lead = 0; ///< frames in which the attack itself places the soul
-    } attacks[] = {{duel, "objZoltAttacks", 0},
-                   {duel, "objZoltAttacks", 2},
-                   {duel, "objZoltAttacks", 3},
-                   {duel, "objSundownSpecial"},
-                   {karma, "objFirstCrazyAttack", 0, 12},
-                   {karma, "objSA1", 0, 12},
-                   {karma, "objSA2", 0, 12},
-                   {karma, "objSA3"},
-                   {karma, "objSA4"}};
+    } attacks[] = {{enemy::zolt, "objZoltAttacks", 0},
+                   {enemy::zolt, "objZoltAttacks", 2},
+                   {enemy::zolt, "objZoltAttacks", 3},
+                   {enemy::zolt, "objSundownSpecial"},
+                   {enemy::karmaZolt, "objFirstCrazyAttack", 0, 12},
+                   {enemy::karmaZolt, "objSA1", 0, 12},
+                   {enemy::karmaZolt, "objSA2", 0, 12},
+                   {enemy::karmaZolt, "objSA3"},
+                   {enemy::karmaZolt, "objSA4"}};
     for (const auto& attack : attacks) {
         SCOPED_TRACE(attack.type + std::to_string(attack.turn));
         const auto hpLost = [&](const auto& play) {
@@ -111,7 +108,7 @@ TEST(Duel, EveryAttackHurtsACoweringSoulAndLeavesAWayThrough) {
 
 TEST(Duel, TheBarrageIsDodgedByDrawingItsAimAndSteppingAside) {
     for (const bool dodging : {true, false}) {
-        Street street(duel);
+        Street street(enemy::zolt);
         street.attack("objToxinBarrage");
         street.game.wait(22);
         if (dodging) street.game.holdFor(Key::Right, 20);
@@ -127,7 +124,7 @@ TEST(Duel, TheBarrageIsDodgedByDrawingItsAimAndSteppingAside) {
 
 TEST(Duel, ABeamHurtsOnlyAtFullStrengthAndItsPoisonSlowsAndNeverKills) {
     for (const auto& [before, after] : {std::pair{20, 14}, std::pair{3, 1}}) {
-        Street street(duel);
+        Street street(enemy::zolt);
         street.attack("");
         global.hp = before;
         street.soul().color = SoulColour::orange;
@@ -154,7 +151,7 @@ TEST(KarmaFight, ContactDrainsHpThenKrAndThenKills) {
                  {"objBone", 1, 2, 0, 1},
                  {"objBlueBone", 5, 5, 5, 5}};
     for (const auto& [bone, hp, kr, hpAfter, krAfter] : cases) {
-        Street street(karma);
+        Street street(enemy::karmaZolt);
         street.attack("");
         global.hp = hp;
         street.fight()->kr = kr;
@@ -165,7 +162,7 @@ TEST(KarmaFight, ContactDrainsHpThenKrAndThenKills) {
 }
 
 TEST(KarmaFight, HeSidestepsASlashAndGlidesBack) {
-    Street street(karma);
+    Street street(enemy::karmaZolt);
     const Instance& zolt = *street.game.world.first("objZoltBattleImg");
     street.fight()->enemy().onSlash();
     street.game.wait(39);

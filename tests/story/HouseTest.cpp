@@ -135,7 +135,7 @@ TEST_F(House, EveryAnswerToHisQuestionEndsInTheBattle) {
         EXPECT_FALSE(play.hasRead(reply));
         provokeTheKing(play, answer);
         EXPECT_TRUE(play.hasRead(reply));
-        EXPECT_EQ(global.enemyIndex, 7);
+        EXPECT_EQ(global.enemyIndex, enemy::borval);
         EXPECT_FALSE(game.world.audio().playing("sndClick"));
     }
 }

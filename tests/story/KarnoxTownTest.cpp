@@ -109,7 +109,7 @@ TEST_F(KarnoxTown, ZoltJudgesHerByWhatSheHasReallyDone) {
         walkToTheDuel(play);
         for (const Case& other : cases) EXPECT_EQ(play.hasRead(other.heard), other.heard == test.heard) << other.heard;
         EXPECT_EQ(global.route, test.fought);
-        EXPECT_EQ(global.enemyIndex, 12);
+        EXPECT_EQ(global.enemyIndex, enemy::zolt);
     }
 }
 

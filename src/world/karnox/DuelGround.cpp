@@ -31,7 +31,7 @@ void objZoltBattleTrigger::step() {
 void objZoltBattleTrigger::onTimer(int /*timer*/) {
     if (global.genocide() && global.area2monsters != 0) global.route = Route::neutral;
     openDirector();
-    global.enemyIndex = duelEnemyIndex;
+    global.enemyIndex = enemy::zolt;
     global.area = 2;
 }
 

@@ -12,8 +12,6 @@
 namespace corvie {
 namespace {
 
-constexpr int kingsEnemyIndex = 7;
-
 struct Destiny {
     std::string_view words;
     double x;
@@ -32,7 +30,7 @@ void startKingsBattle(World& world) {
     const auto* heroine = world.first<objMainChar>();
     if (!heroine) return;
     world.make<objToFight>(heroine->position());
-    global.enemyIndex = kingsEnemyIndex;
+    global.enemyIndex = enemy::borval;
     global.event = StoryEvent::kingFaced;
 }
 

@@ -10,7 +10,6 @@
 namespace corvie {
 namespace {
 
-constexpr int enemyIndex = 6;
 constexpr TalkPoint talkPoints[] = {{objLankrigOW::unaware, 400},
                                     {objLankrigOW::greeting, 720},
                                     {objLankrigOW::musing, 1120},
@@ -77,7 +76,7 @@ void objLankrigOW::collide() {
     const auto* heroine = hspeed < 0 ? touching<objMainChar>() : nullptr;
     if (!heroine) return;
     stop();
-    global.enemyIndex = enemyIndex; // first, for the way into this battle is a shorter one
+    global.enemyIndex = enemy::lankrig; // first, for the way into this battle is a shorter one
     world().make<objToFight>(heroine->position());
 }
 
