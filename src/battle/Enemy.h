@@ -89,6 +89,8 @@ struct EnemyRow {
     Lines speech;       ///< after an act, an item or a spell
     Lines hurt;         ///< after FIGHT
     Lines scriptSpeech; ///< whatever else its script puts into the bubble; listed for the test alone
+    /// It picks one of its speech lines when the battle starts, and says only that.
+    bool keepsSpeech = false;
 };
 
 /// One kind of enemy: its row, and what it does at each point of a battle. The controller makes one for the battle.

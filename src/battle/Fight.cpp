@@ -50,6 +50,7 @@ void objFight::create() {
     gldP_ = chance().pickFrom(row_.gold);
     kr = global.hp;
     textM_.start(row_.intro);
+    if (row_.keepsSpeech) speech_ = chance().pickFrom(row_.speech);
     world().make<objBattleBack>(view());
     world().make<objBattleGround>(boxCentre());
     if (!row_.music.empty()) audio().loop(row_.music);
@@ -171,7 +172,7 @@ void objFight::narrate(std::string_view text) {
 
 void objFight::beginEnemyTurn() {
     // The enemy answers the stage whose text was just read, so it picks its words before the act is counted.
-    if (!row_.speech.empty()) speech_ = chance().pickFrom(row_.speech);
+    if (!row_.speech.empty() && !row_.keepsSpeech) speech_ = chance().pickFrom(row_.speech);
     for (int act = 1; act < actCount(); ++act) {
         if (!stage(act).speech.empty()) speech_ = stage(act).speech;
     }
@@ -235,8 +236,8 @@ void objFight::curePoison() {
 
 // The player's attack.
 
-void objFight::wound(int damage) {
-    monsterHp = std::max(monsterHp - damage, 0);
+void objFight::wound(std::int64_t damage) {
+    monsterHp = static_cast<int>(std::max<std::int64_t>(monsterHp - damage, 0));
 }
 
 void objFight::finishAttack() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -106,7 +107,7 @@ public:
     // For the player's attack.
 
     /// Lowers the enemy's HP, to 0 at most.
-    void wound(int damage);
+    void wound(std::int64_t damage);
     /// The damage has been shown: the enemy dies or answers.
     void finishAttack();
 

@@ -1,6 +1,7 @@
 #include "battle/PlayerAttack.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "battle/Bands.h"
 #include "battle/BattleBox.h"
@@ -24,8 +25,10 @@ constexpr Band sparkleSteps[] = {{5, 0.1}, {4, 0.2}, {3, 0.4}, {2, 0.6}, {1, 0.8
 
 /// Striking an enemy that has let its guard down.
 constexpr int betrayalFactor = 99;
-constexpr int overwhelmingDamage = 999'999'999;
+constexpr std::int64_t overwhelmingDamage = 9'999'999'999'999;
 constexpr int biteDamage = 15;
+/// A miss is written darker than the empty part of the bar.
+constexpr Colour missGrey{64, 64, 64};
 
 } // namespace
 
@@ -215,9 +218,9 @@ void objDamage::create() {
     for (EnemyBody* body : world().all<EnemyBody>()) body->showHurt(true);
     battle.magic.gain(battle.row().tpPerHit);
     const auto* console = world().first<Console>();
-    const int damage = console && console->maxDMG
-                           ? overwhelmingDamage
-                           : std::max(global.atk + global.atkb + line->atkly() - battle.row().defence, 1);
+    const std::int64_t damage = console && console->maxDMG
+                                    ? overwhelmingDamage
+                                    : std::max(global.atk + global.atkb + line->atkly() - battle.row().defence, 1);
     battle.wound(damage);
     global.dmgshow = damage;
 }
@@ -237,7 +240,7 @@ void objDamage::step() {
 void objDamage::draw(Painter& painter) {
     painter.useViewCoordinates();
     painter.setFont("fntDamage");
-    if (!landed_) return painter.text({260, 40 - height_}, "miss", {.colour = colours::grey});
+    if (!landed_) return painter.text({260, 40 - height_}, "miss", {.colour = missGrey});
 
     const std::string number = std::to_string(global.dmgshow);
     const auto digits = static_cast<double>(number.size());

@@ -86,6 +86,7 @@ class Borval final : public Enemy {
             .storyFigure = true,
             .yieldsWhenWeak = false,
             .music = "musFireFighter",
+            .onStage = false,
             .tint = borvalTint,
             .body = "objBorvalFight",
             .bodyY = 120,
@@ -98,6 +99,7 @@ class Borval final : public Enemy {
                        "* The axe is holding him up now."},
             .speech = {"...", "...."},
             .hurt = {"..."},
+            .keepsSpeech = true,
         };
         if (global.genocide()) {
             row.hp = 120;

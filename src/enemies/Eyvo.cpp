@@ -88,7 +88,6 @@ private:
 
     void step() override {
         setScale(std::min(xscale + 0.1, 3.0));
-        if (speed() == 0) angle = directionTo(position(), soulPosition());
         if (spent_) fade(-0.1);
     }
 

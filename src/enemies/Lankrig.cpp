@@ -151,6 +151,7 @@ class Lankrig final : public Enemy {
             .yieldsWhenWeak = false,
             .boss = true,
             .music = "musFailedStar",
+            .onStage = false,
             .tint = {125, 65, 125},
             .body = "objLankrigFight",
             .bodyY = 143,

@@ -28,7 +28,10 @@ Block greeting() {
             .pages = {
                 gorlath(GorlathFace::atEase, "EVENING, BOOTS.").then(gorlathPoses("sprGorlathSmokingEyes", 0.1)),
                 gorlath(GorlathFace::atEase, "ONE ROAD INTO TOWN, AND\nHERE YOU ARE ON IT. HOW\nCONVENIENT."),
-                handOver().then(sheFaces(Facing::right)).then(gorlathWalks(Facing::down, {0, 5})).then(setEvent(StoryEvent::supperOffered)),
+                handOver()
+                    .then(sheFaces(Facing::right))
+                    .then(gorlathWalks(Facing::down, {0, 5}))
+                    .then(setEvent(StoryEvent::supperOffered)),
             }};
 }
 
@@ -84,12 +87,13 @@ Block atTheTable() {
 }
 
 Block hisTurn() {
-    return {.key = gorlathAt(StoryEvent::questionsDone),
-            .pages = {
-                gorlath(GorlathFace::offhand, "WELL,{15} IF THAT'S THE LOT..."),
-                gorlath(GorlathFace::sombre, "I GOT SOMETHING TO SAY\nMYSELF. SIT STILL, KID.\nIT AIN'T FOR YOU."),
-                handOver().then(startTimer<objGorlath>(objGorlath::leanIn, 40)).then(setEvent(StoryEvent::gorlathLeansIn)),
-            }};
+    return {
+        .key = gorlathAt(StoryEvent::questionsDone),
+        .pages = {
+            gorlath(GorlathFace::offhand, "WELL,{15} IF THAT'S THE LOT..."),
+            gorlath(GorlathFace::sombre, "I GOT SOMETHING TO SAY\nMYSELF. SIT STILL, KID.\nIT AIN'T FOR YOU."),
+            handOver().then(startTimer<objGorlath>(objGorlath::leanIn, 40)).then(setEvent(StoryEvent::gorlathLeansIn)),
+        }};
 }
 
 Block warning() {

@@ -58,22 +58,23 @@ Page stepsAside() {
 }
 
 Block theMaze() {
-    return {.key = [](Director& d) { return kingAt("rmRRHBMMaze", StoryEvent::zibLeadsThrough)(d) && d.player().x > 200; },
-            .pages = {
-                grim("* Run, then.{15} The others ran.{15}\n* It all comes to the same table.")
-                    .shaking()
-                    .then([](Director& d) { setSpikeWalls(d.world(), true); }),
-                grim("* You have very little left\n  to do, child.").shaking(),
-                borval("* I laid every brick of this place.\n* You will not find the end of it.").slow(2).shaking(),
-                zib(ZibFace::delighted, "* Ooh, a maze! Who keeps a\n  maze under the kitchen?"),
-                zib(ZibFace::sly, "* Don't fret.{12} Heaps of humans\n  got out of here.\n* Heaps, and small bundles."),
-                zib(ZibFace::curious, "* Hey,{12} what's that clock\n  doing up there?").then(create("objTimer")),
-                zib(ZibFace::chirpy, "* Uh oh."),
-                zib(ZibFace::sly, "* You know what it means when\n  the numbers go DOWN?"),
-                zib(ZibFace::shrieking, "* IT MEANS RUN, YOU\n  BOILED TURNIP!").inTone(Tone::second),
-                zib(ZibFace::shrieking, "* Go! Go! Go!"),
-                close(5).then(startTheRace),
-            }};
+    return {
+        .key = [](Director& d) { return kingAt("rmRRHBMMaze", StoryEvent::zibLeadsThrough)(d) && d.player().x > 200; },
+        .pages = {
+            grim("* Run, then.{15} The others ran.{15}\n* It all comes to the same table.")
+                .shaking()
+                .then([](Director& d) { setSpikeWalls(d.world(), true); }),
+            grim("* You have very little left\n  to do, child.").shaking(),
+            borval("* I laid every brick of this place.\n* You will not find the end of it.").slow(2).shaking(),
+            zib(ZibFace::delighted, "* Ooh, a maze! Who keeps a\n  maze under the kitchen?"),
+            zib(ZibFace::sly, "* Don't fret.{12} Heaps of humans\n  got out of here.\n* Heaps, and small bundles."),
+            zib(ZibFace::curious, "* Hey,{12} what's that clock\n  doing up there?").then(create("objTimer")),
+            zib(ZibFace::chirpy, "* Uh oh."),
+            zib(ZibFace::sly, "* You know what it means when\n  the numbers go DOWN?"),
+            zib(ZibFace::shrieking, "* IT MEANS RUN, YOU\n  BOILED TURNIP!").inTone(Tone::second),
+            zib(ZibFace::shrieking, "* Go! Go! Go!"),
+            close(5).then(startTheRace),
+        }};
 }
 
 Block theLastWarning() {

@@ -35,7 +35,10 @@ Block atTheDoor() {
                      "* Wherever have you been?{15}\n* I have been counting the\n  dangers. Twice over."),
                 king(BorvalFace::kind, "* But you are home,{15} and\n  all of you is here.{15}\n* What a relief."),
                 king(BorvalFace::kind, "* Come in,{15} wipe your boots.{15}\n* What you need is a hot\n  cup of tea."),
-                close(0).then(resumeMusic(ruinsTheme)).then(setEvent(StoryEvent::welcomedHome)).then(kingWalks(Facing::up, {0, -6})),
+                close(0)
+                    .then(resumeMusic(ruinsTheme))
+                    .then(setEvent(StoryEvent::welcomedHome))
+                    .then(kingWalks(Facing::up, {0, -6})),
             }};
 }
 

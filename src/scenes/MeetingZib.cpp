@@ -144,7 +144,10 @@ Block theKing() {
             king(BorvalFace::kind,
                  "* This is no place to stand\n  about.{15} Follow me, and keep\n  to the lit stones."),
             king(BorvalFace::toothy, "* We shall have you warm in\n  no time, at {yellow}my house{/}."),
-            close(0).then(stopMusic(kingsTheme)).then(setEvent(StoryEvent::zibMet)).then(tell(&objBorvalAppearance::walkAway)),
+            close(0)
+                .then(stopMusic(kingsTheme))
+                .then(setEvent(StoryEvent::zibMet))
+                .then(tell(&objBorvalAppearance::walkAway)),
         }};
 }
 

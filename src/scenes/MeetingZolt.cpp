@@ -145,7 +145,8 @@ Block quiz() {
             zolt(ZoltFace::confident, "* My favourite colour! You\n  are full of it, and I\n  hope to see it soon."),
             zolt(ZoltFace::aloof, "* Pah!{15} A hatchling could do\n  it from inside the egg."),
             ask("", "Blue", "Red-\nCrimson")
-                .onGenocide(handOver().then(setEvent(StoryEvent::noQuiz)).then(startTimer<objZolt>(objZolt::speak, 160))),
+                .onGenocide(
+                    handOver().then(setEvent(StoryEvent::noQuiz)).then(startTimer<objZolt>(objZolt::speak, 160))),
             zolt(ZoltFace::pondering, "* Hm. Correct. You even\n  pronounced the hyphen.").onLeft(jumpTo("wrong")),
             zolt(ZoltFace::confident, "* Question the second!"),
             zolt(ZoltFace::glorious, "* Who, in full, am I?"),

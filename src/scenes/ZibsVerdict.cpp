@@ -23,7 +23,8 @@ Page trueFace(Text words) {
 
 Block inTheHallway() {
     return {
-        .key = [](Director& d) { return d.world().inRoom("rmRRHBMHallway") && global.event == StoryEvent::cellarBolted; },
+        .key =
+            [](Director& d) { return d.world().inRoom("rmRRHBMHallway") && global.event == StoryEvent::cellarBolted; },
         .pages = {
             zib(ZibFace::delighted, "* There you are!\n* And still raw!").popIn(),
             zib(ZibFace::sly, "* I'd begun to think you'd\n  rather stay up there and\n  be a nice stew."),

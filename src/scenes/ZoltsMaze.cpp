@@ -140,7 +140,11 @@ Block sendOff() {
                     .then(gorlathFaces(Facing::left)),
                 gorlath(GorlathFace::winking, "GOOD LUCK, KID.\nI'LL NEED THE HAT BACK.")
                     .onGenocide(gorlath(GorlathFace::cold, "BEHAVE YOURSELF.\nI COUNT THE QUIET\nPLACES.")),
-                close(40).then(packUpTheMaze).then(gorlathWalksOn(8)).then(resumeAreaTheme).then(setEvent(StoryEvent::hotDogStand)),
+                close(40)
+                    .then(packUpTheMaze)
+                    .then(gorlathWalksOn(8))
+                    .then(resumeAreaTheme)
+                    .then(setEvent(StoryEvent::hotDogStand)),
             }};
 }
 

@@ -72,7 +72,11 @@ Block failure() {
                 .then(zoltPoses("sprZoltGlorious")),
             zolt(ZoltFace::aloof, "* Eh heh HAH!{20} Eh heh...{20} heh.").then(zoltPoses("sprZoltLaugh", 0.05)),
             zolt("* ...").then(zoltAtEase()).then(zoltFaces(Facing::up)),
-            close(22).then(clearTheStage).then(gorlathWalksOn(6)).then(resumeAreaTheme).then(setEvent(StoryEvent::trapsBroken)),
+            close(22)
+                .then(clearTheStage)
+                .then(gorlathWalksOn(6))
+                .then(resumeAreaTheme)
+                .then(setEvent(StoryEvent::trapsBroken)),
         }};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -90,7 +91,7 @@ struct Progress {
     bool MAGIC = false; ///< battles have five buttons
     ItemUse doInMenu = ItemUse::eat;
     double soulSpeed = 4;
-    int dmgshow = 1;
+    std::int64_t dmgshow = 1; ///< the console hits for more than an int holds
 };
 
 /// What a Reset keeps and a True Reset does not.

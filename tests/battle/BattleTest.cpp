@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "battle/BattleBox.h"
 #include "battle/Bullet.h"
 #include "battle/PlayerAttack.h"
@@ -45,6 +47,47 @@ TEST_F(BattleTest, DamageFollowsTheTimingAndALineThatRunsOffMisses) {
         ASSERT_TRUE(game.waitUntil([&] { return fight()->gact == BattleState::talkBack; }));
         EXPECT_EQ(20 - fight()->monsterHp, damage) << frames;
     }
+}
+
+TEST_F(BattleTest, AMissIsWrittenInDarkGrey) {
+    meet(enemy::pondrel);
+    game.wait(30);
+    const auto above = [this] {
+        const PixelCanvas& picture = game.picture();
+        std::vector<Colour> colours;
+        for (int y = 0; y < 75; ++y) {
+            for (int x = 200; x < 440; ++x) colours.push_back(picture.pixel(x, y));
+        }
+        return colours;
+    };
+    const std::vector<Colour> before = above();
+    game.press(Key::Z);
+    game.wait(5);
+    game.press(Key::Z);
+    ASSERT_TRUE(game.waitUntil([&] { return game.world.exists("objDamage"); }));
+    game.wait(10);
+    const std::vector<Colour> after = above();
+    std::set<std::tuple<int, int, int>> written;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (after[i] != before[i]) written.insert({after[i].red, after[i].green, after[i].blue});
+    }
+    EXPECT_EQ(written, (std::set<std::tuple<int, int, int>>{{0, 0, 0}, {64, 64, 64}})); // with its outline
+}
+
+TEST_F(BattleTest, TheConsoleHitsForThirteenNines) {
+    meet(enemy::pondrel);
+    game.world.make("objRoomControl", {});
+    game.press(Key::Z);
+    game.wait(5);
+    game.press(Key::Z);
+    ASSERT_TRUE(game.waitUntil([&] { return game.world.exists<objLineDo>(); }));
+    game.hold(Key::NumPlus);
+    game.wait(10);
+    game.press(game.world.first<objLineDo>()->key());
+    ASSERT_TRUE(game.waitUntil([&] { return game.world.exists("objDamage"); }));
+    game.release(Key::NumPlus);
+    EXPECT_EQ(global.dmgshow, 9'999'999'999'999);
+    EXPECT_EQ(fight()->monsterHp, 0);
 }
 
 TEST_F(BattleTest, FoodIsEatenAndEverythingElseKept) {
@@ -105,6 +148,19 @@ TEST_F(BattleTest, NoKindOfSoulLeavesTheBox) {
             travelled += distance(before, soul->position());
         }
         EXPECT_GT(travelled, 500);
+    }
+}
+
+TEST_F(BattleTest, EyvosFistKeepsItsFacingWhileItWaits) {
+    // Turned toward a soul below it, the fist would reach down to it.
+    for (const auto& [offset, hurts] : {std::pair{Point{0, 0}, true}, {Point{3, -22}, false}, {Point{6, -22}, false}}) {
+        meet(enemy::dummy);
+        startEnemyTurn();
+        fight()->endTurn(1000);
+        global.hp = 20;
+        game.world.make("objEyvoPunch", game.world.first<objSoul>()->position() + offset);
+        game.wait(48); // grown, and about to be thrown
+        EXPECT_EQ(global.hp < 20, hurts) << offset.x << ", " << offset.y;
     }
 }
 
@@ -228,6 +284,21 @@ TEST_F(BattleTest, ADefeatReloadsTheSave) {
     EXPECT_EQ(global.hp, 20);
     EXPECT_EQ(game.count("objQuitting"), 1);
     EXPECT_FALSE(game.world.audio().playing("musDetermination"));
+}
+
+TEST_F(BattleTest, TheGhostAndTheKingAreFoughtOnPlainBlack) {
+    for (const auto& [index, staged] :
+         {std::pair{enemy::dummy, true}, {enemy::pondrel, true}, {enemy::lankrig, false}, {enemy::borval, false}}) {
+        meet(index);
+        game.wait(30);
+        // The left edge of the hall, where no enemy reaches.
+        const PixelCanvas& picture = game.picture();
+        int lit = 0;
+        for (int y = 15; y < 230; ++y) {
+            for (int x = 20; x < 100; ++x) lit += picture.pixel(x, y) == colours::black ? 0 : 1;
+        }
+        EXPECT_EQ(lit > 1000, staged) << index << ": " << lit;
+    }
 }
 
 TEST_F(BattleTest, TheLastKillOfTheAreaTurnsTheRouteAndThenNobodyComes) {

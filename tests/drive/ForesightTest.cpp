@@ -25,7 +25,7 @@ struct Sweeps : Arena {
 
     Sweeps() {
         game.world.types().add<Sweep>("Sweep");
-        meet(1);
+        meet(enemy::pondrel);
         fight()->box().narrow();
         game.world.make<objSoul>(fight()->boxCentre());
         game.wait(40);

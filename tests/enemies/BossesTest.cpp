@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+
 #include "battle/BattleBox.h"
 #include "battle/Soul.h"
 #include "drive/Foresight.h"
@@ -61,6 +64,21 @@ TEST_F(Bosses, TheKingHearsNoPleaUntilHeLooksAndTheSeventhIsAHug) {
     EXPECT_FALSE(game.world.audio().playing("musFireFighter"));
     EXPECT_TRUE(global.borvalAlive);
     EXPECT_EQ(global.g, 0);
+}
+
+TEST_F(Bosses, TheKingSaysTheSameEveryTurn) {
+    game.afterFrame = [] { global.hp = global.hpMax; };
+    meet(enemy::borval);
+    std::set<std::string> said;
+    for (int turn = 0; turn < 6; ++turn) {
+        fighter.transcript.clear();
+        fighter.act(0);
+        std::istringstream lines(fighter.transcript);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("..")) said.insert(line);
+        }
+    }
+    EXPECT_EQ(said.size(), 1U);
 }
 
 class KingsDeath : public Bosses, public testing::WithParamInterface<Route> {};
@@ -173,7 +191,7 @@ TEST(KingsFireWheel, LeavesAWayThroughOnTheGenocideRouteWhicheverWayItTurns) {
             Arena arena;
             arena.game.newGame();
             global.route = Route::genocide;
-            arena.meet(king);
+            arena.meet(enemy::borval);
             objFight& fight = *arena.fight();
             arena.game.world.chance().seed(seed);
             fight.box().narrow();

@@ -73,6 +73,42 @@ TEST(Duel, RunsThroughItsThreeTimetablesWithAndWithoutTheBrother) {
     }
 }
 
+TEST(Duel, ASlashSlidesZoltJustOverAHundredPixelsAndHisBrotherHaulsHimBack) {
+    for (const Route route : {Route::genocide, Route::pacifist}) {
+        Street street(enemy::zolt, route);
+        const Handle<objZoltFight> zolt = *street.game.world.first<objZoltFight>();
+        const double mark = zolt->x;
+        std::vector<double> places;
+        street.game.afterFrame = [&] {
+            global.hp = global.hpMax;
+            if (zolt->x != mark || !places.empty()) places.push_back(zolt->x - mark);
+        };
+        street.fighter.strike();
+        ASSERT_GT(places.size(), 50U);
+        // He moves in thirteen frames, 14 pixels in the first and 1 less in each after.
+        EXPECT_EQ(places[0], 14);
+        EXPECT_LT(places[11], 104);
+        EXPECT_EQ(places[12], 104);
+        EXPECT_EQ(places.back(), route == Route::genocide ? 104 : 0);
+    }
+}
+
+TEST(Duel, AfterTheDamageGorlathsHeadBreathesWithHisBody) {
+    Street street(enemy::zolt);
+    street.game.afterFrame = [] { global.hp = global.hpMax; };
+    street.fighter.strike();
+    const Handle<objGorlathFight> gorlath = *street.game.world.first<objGorlathFight>();
+    std::set<double> heights;
+    int apart = 0;
+    for (int frame = 0; frame < 160; ++frame) {
+        street.game.wait(1);
+        heights.insert(gorlath->bodyOffset().y);
+        if (gorlath->headOffset().y != gorlath->bodyOffset().y) ++apart;
+    }
+    EXPECT_EQ(heights.size(), 4U);
+    EXPECT_EQ(apart, 0);
+}
+
 TEST(Duel, EveryAttackHurtsACoweringSoulAndLeavesAWayThrough) {
     const struct {
         int enemy;
@@ -103,6 +139,43 @@ TEST(Duel, EveryAttackHurtsACoweringSoulAndLeavesAWayThrough) {
         EXPECT_GT(way.size(), 100U);
         EXPECT_EQ(hpLost([&](Harness& game) { follow(game, way); }), 0);
         EXPECT_GT(hpLost([&](Harness& game) { follow(game, Way(way.size(), Key::Down)); }), 0);
+    }
+}
+
+/// Sends a blaster from its countdown or from its step: the two phases of a frame in which attacks make them.
+class Launcher final : public Instance {
+public:
+    Launcher(std::string blaster, bool fromTimer) : blaster_(std::move(blaster)), fromTimer_(fromTimer) {}
+
+    Handle<Instance> sent;
+
+private:
+    void create() override {
+        if (fromTimer_) setTimer(0, 1);
+    }
+    void onTimer(int /*timer*/) override { launch(); }
+    void step() override {
+        if (!fromTimer_ && !sent) launch();
+    }
+    void launch() { sent = world().make(blaster_, position()); }
+
+    std::string blaster_;
+    bool fromTimer_;
+};
+
+TEST(Duel, AWideBlasterSlidesAsFarWhicheverPhaseSendsIt) {
+    for (const auto& [blaster, heading] : {std::pair{"objTBLeftWide", Point{1, 0}}, {"objTBDownWide", Point{0, 1}}}) {
+        for (const bool fromTimer : {true, false}) {
+            Street street(enemy::zolt);
+            street.attack("");
+            street.game.world.types().add<Launcher>("launcher", {}, blaster, fromTimer);
+            auto& launcher = static_cast<Launcher&>(street.game.world.make("launcher", street.fight()->boxCentre()));
+            street.game.wait(25); // it has stopped, and not yet recoiled
+            ASSERT_TRUE(launcher.sent);
+            const Point travelled = launcher.sent->position() - launcher.position();
+            EXPECT_EQ(travelled, heading * 228)
+                << blaster << (fromTimer ? " from a timer: " : " from a step: ") << travelled.x << ", " << travelled.y;
+        }
     }
 }
 

@@ -127,6 +127,28 @@ TEST(Houndel, TheConsoleRaisesHisCountsButAnEmptyBattleHasNone) {
     EXPECT_EQ(arena.game.count("objActsCount"), 0);
 }
 
+int sentences(std::string_view text) {
+    int count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool last = i + 1 == text.size() || std::isspace(static_cast<unsigned char>(text[i + 1]));
+        if (std::string_view(".!?").find(text[i]) != std::string_view::npos && last) ++count;
+    }
+    return count;
+}
+
+TEST(Enemies, EachIsAnnouncedInOneSentence) {
+    constexpr int lumibug = 2; // who is seen before she is named
+    Harness game;
+    for (const Route route : {Route::pacifist, Route::neutral, Route::genocide}) {
+        global.route = route;
+        for (const auto& [index, make] : game.world.provided<EnemyTable>().enemies) {
+            const std::string intro = make()->row().intro;
+            if (intro.empty()) continue; // it starts by attacking
+            EXPECT_EQ(sentences(intro), index == lumibug ? 2 : 1) << intro;
+        }
+    }
+}
+
 void expectFit(const Font& font, const Lines& lines, double width, int rows) {
     for (const std::string& line : lines) {
         const std::string text = plainText(line);

@@ -72,7 +72,7 @@ class Zolt final : public Enemy {
             .bubble = Bubble::large,
             .font = "fntZoltSmall",
             .voice = {.sound = "sndZoltVoice", .silentLetters = " ,.#*\n", .cutsOff = true},
-            .intro = "* Zolt takes ten paces. They are\n  short, so he takes ten more.",
+            .intro = "* Zolt takes ten paces, and then,\n  being short, ten more.",
             .check = "* Has rehearsed this every night for\n  years. Knows all your lines, too.",
             .acts = {{{.label = "* Flirt",
                        .text = "* You admire his spurs.\n* He says that he is married to the\n  law, but spins one "
@@ -82,7 +82,7 @@ class Zolt final : public Enemy {
                                "shaking."}}},
         };
         if (global.genocide()) {
-            row.intro = "* Zolt stands in the empty street.\n* Nobody is left to watch.";
+            row.intro = "* Zolt stands alone in the empty\n  street, with nobody left to watch.";
             row.check = "* The last of the law. In the way.";
             row.acts.clear();
         }
