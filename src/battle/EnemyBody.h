@@ -55,4 +55,8 @@ private:
     void onTimer(int /*timer*/) override { destroy(); }
 };
 
+class ObjectTypes;
+
+void registerEnemyBody(ObjectTypes& types);
+
 } // namespace corvie

@@ -5,11 +5,13 @@
 #include "battle/ActsCount.h"
 #include "battle/Bands.h"
 #include "battle/BattleBox.h"
+#include "battle/BattleObject.h"
 #include "battle/Bullet.h"
 #include "battle/DeathDust.h"
 #include "battle/Effects.h"
 #include "battle/EnemyBody.h"
 #include "battle/Soul.h"
+#include "runtime/ObjectTypes.h"
 #include "state/Encounters.h"
 #include "state/GlobalState.h"
 #include "state/MainChar.h"
@@ -312,6 +314,12 @@ void objFight::endBattle() {
     enemy_->outcome();
     resumeAreaMusic(audio());
     if (global.route == Route::genocide) global.enemyIndex = enemy::nobody;
+}
+
+void registerFight(ObjectTypes& types) {
+    using namespace battleDepth;
+
+    types.add<objFight>("objFight", {.depth = screen});
 }
 
 } // namespace corvie

@@ -167,4 +167,8 @@ private:
     bool whispering_ = false;
 };
 
+class ObjectTypes;
+
+void registerFight(ObjectTypes& types);
+
 } // namespace corvie

@@ -5,10 +5,13 @@
 
 #include "battle/Bands.h"
 #include "battle/BattleBox.h"
+#include "battle/BattleObject.h"
 #include "battle/Console.h"
 #include "battle/EnemyBody.h"
 #include "battle/Fight.h"
+#include "runtime/ObjectTypes.h"
 #include "state/GlobalState.h"
+#include "state/Shakes.h"
 #include "ui/Keys.h"
 
 namespace corvie {
@@ -110,7 +113,7 @@ bool objSlash::perfect() const {
 void objSlash::onAnimationEnd() {
     if (perfect()) {
         audio().play("sndMonsterHurtEcho");
-        world().make("objNormalScreenShake", position());
+        world().make<objNormalScreenShake>(position());
     } else if (!fight().row().dodges) {
         audio().play("sndMonsterHurt");
     }
@@ -181,7 +184,7 @@ void objZibBite::onTimer(int timer) {
             audio().play("sndSoulHurt");
             audio().play("sndMonsterHurt");
             opening_ = 1;
-            world().make("objMinorScreenShake", position());
+            world().make<objMinorScreenShake>(position());
             world().make<objBodyShake>(position());
             fight().wound(biteDamage);
             global.dmgshow += biteDamage;
@@ -248,6 +251,17 @@ void objDamage::draw(Painter& painter) {
     painter.roundedRectangle(bar, colours::grey);
     const double left = fight().monsterHpKr;
     if (left > 0) painter.roundedRectangle({bar.left, bar.top, bar.left + 4 * left, bar.bottom}, colours::green);
+}
+
+void registerPlayerAttack(ObjectTypes& types) {
+    using namespace battleDepth;
+
+    types.add<objTarget>("objTarget", {.sprite = "sprTarget", .depth = box - 1});
+    types.add<objLineDo>("objLineDo", {.frameSpeed = 0, .depth = bullet});
+    types.add<objSlash>("objSlash", {.sprite = "sprSlash", .scale = 2, .frameSpeed = 0.3, .depth = effect});
+    types.add<objStar>("objStar", {.sprite = "sprStar", .frameSpeed = 0.3, .depth = effect});
+    types.add<objZibBite>("objZibBite", {.sprite = "sprZibbieBite", .scale = 2, .frameSpeed = 0, .depth = effect});
+    types.add<objDamage>("objDamage", {.depth = effect - 1});
 }
 
 } // namespace corvie

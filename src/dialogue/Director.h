@@ -107,4 +107,8 @@ private:
     int framesDrawn_ = 0;
 };
 
+class ObjectTypes;
+
+void registerDirector(ObjectTypes& types);
+
 } // namespace corvie

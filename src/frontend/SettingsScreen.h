@@ -27,4 +27,8 @@ class objSettings final : public Instance {
     bool writeFailed_ = false;
 };
 
+class ObjectTypes;
+
+void registerSettingsScreen(ObjectTypes& types);
+
 } // namespace corvie

@@ -1,8 +1,10 @@
 #include "state/Encounters.h"
 
+#include "runtime/ObjectTypes.h"
 #include "state/Fades.h"
 #include "state/HandOvers.h"
 #include "state/MainChar.h"
+#include "ui/Depths.h"
 
 namespace corvie {
 namespace {
@@ -126,6 +128,15 @@ void objToFightQuaxlen::step() {
 void objToFightQuaxlen::draw(Painter& painter) {
     painter.cover(colours::black);
     painter.self(*this);
+}
+
+void registerEncounters(ObjectTypes& types) {
+    types.add<objGrindThing>("objGrindThing");
+    types.add<objPondrelFightTrigger>("objPondrelFightTrigger",
+                                      {.sprite = "sprFightTrigger", .scale = 2, .frameSpeed = 0.05});
+    types.add<objToFight>("objToFight",
+                          {.sprite = "sprSoulEnter", .scale = 2, .frameSpeed = 0, .depth = depths::curtain});
+    types.add<objToFightQuaxlen>("objToFightQuaxlen", {.sprite = "sprSoulREAL", .scale = 2, .depth = depths::curtain});
 }
 
 } // namespace corvie

@@ -60,4 +60,8 @@ class objToFightQuaxlen final : public Instance {
     bool movingTo_ = false;
 };
 
+class ObjectTypes;
+
+void registerEncounters(ObjectTypes& types);
+
 } // namespace corvie

@@ -13,6 +13,11 @@ namespace corvie {
 enum class Route { pacifist, neutral, genocide };
 /// The numbers are those in the names of the heroine's sprites.
 enum class Facing { down = 0, right = 1, left = 2, up = 3 };
+/// The direction that one faces, as an angle: 0 is right, 90 up.
+constexpr double angleOf(Facing facing) {
+    constexpr double byFacing[] = {270, 0, 180, 90};
+    return byFacing[static_cast<int>(facing)];
+}
 /// What using an item from the menu does.
 enum class ItemUse { eat, check, equipWeapon, equipArmour, reuse };
 

@@ -34,4 +34,8 @@ class objLoad final : public Instance {
     void onTimer(int /*timer*/) override;
 };
 
+class ObjectTypes;
+
+void registerSaveFile(ObjectTypes& types);
+
 } // namespace corvie

@@ -4,6 +4,7 @@
 #include "runtime/Fault.h"
 #include "state/HandOvers.h"
 #include "story/Desert.h"
+#include "story/Story.h"
 #include "world/common/Spikes.h"
 
 namespace corvie::story {
@@ -16,20 +17,9 @@ void kill(Harness& game) {
     Fighter(game).kill();
 }
 
-class DesertStory : public testing::Test {
+class DesertStory : public Story {
 protected:
-    void begin(std::string_view room, StoryEvent event, Route route = Route::pacifist, Point spawn = {80, 280}) {
-        game.newGame();
-        global.area = 2;
-        global.event = event;
-        global.route = route;
-        if (global.genocide()) global.area1monsters = 0;
-        game.enterRoom(room, spawn);
-        play.transcript.clear();
-    }
-
-    Harness game;
-    Playthrough play{game, befriend};
+    DesertStory() : Story(befriend, {.spawn = {80, 280}}) {}
 };
 
 TEST_F(DesertStory, EveryWayThroughTheAmbushEndsWithBothBrothersMetAndNoHarmDone) {

@@ -7,6 +7,7 @@
 #include "drive/Fighter.h"
 #include "menus/Inventory.h"
 #include "state/HandOvers.h"
+#include "story/Story.h"
 #include "world/common/Spikes.h"
 #include "world/ruins/Borval.h"
 #include "world/ruins/Pursuit.h"
@@ -16,14 +17,9 @@ namespace {
 
 using namespace story;
 
-class House : public testing::Test {
+class House : public Story {
 protected:
-    House() { game.newGame(); }
-
-    void startIn(std::string_view room, Point spawn, StoryEvent event) {
-        global.event = event;
-        game.enterRoom(room, spawn);
-    }
+    House() : Story([](Harness& harness) { Fighter(harness).befriend(); }) { game.newGame(); }
 
     /// Leaves her just inside the maze, with the countdown started.
     void startTheRace() {
@@ -31,9 +27,6 @@ protected:
         play.walkTo({260, 240});
         ASSERT_TRUE(game.world.first<objTimer>()->timing);
     }
-
-    Harness game;
-    Playthrough play{game, [](Harness& harness) { Fighter(harness).befriend(); }};
 };
 
 TEST_F(House, SheFindsBothKeysAndCannotGoBackUpOnceHeKnocks) {

@@ -4,23 +4,16 @@
 
 #include "drive/Fighter.h"
 #include "menus/Inventory.h"
+#include "story/Story.h"
 
 namespace corvie {
 namespace {
 
 using namespace story;
 
-class Ruins : public testing::Test {
+class Ruins : public Story {
 protected:
-    Ruins() { game.newGame(); }
-
-    void startIn(std::string_view room, Point spawn, StoryEvent event) {
-        global.event = event;
-        game.enterRoom(room, spawn);
-    }
-
-    Harness game;
-    Playthrough play{game, [](Harness& harness) { Fighter(harness).befriend(); }};
+    Ruins() : Story([](Harness& harness) { Fighter(harness).befriend(); }) { game.newGame(); }
 };
 
 TEST_F(Ruins, TheKingBandagesHerAndLeadsHerToTheDummy) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "runtime/ObjectTypes.h"
 #include "state/MainChar.h"
+#include "world/common/Figures.h"
 
 namespace corvie {
 namespace {
@@ -45,6 +47,11 @@ void setSpikeWalls(World& world, bool blocked) {
     bool moved = false;
     for (objSpikeWall* wall : world.all<objSpikeWall>()) moved |= std::exchange(wall->blocked, blocked) != blocked;
     if (moved) world.audio().play("sndClick");
+}
+
+void registerSpikes(ObjectTypes& types) {
+    types.add<objSpikes>("objSpikes", still("sprSpikes"));
+    types.add<objSpikeWall>("objSpikeWall", still("sprSpikeWall"));
 }
 
 } // namespace corvie

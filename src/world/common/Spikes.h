@@ -34,4 +34,8 @@ private:
 /// Raises or lowers every spike wall of the room, with a click if any of them moves.
 void setSpikeWalls(World& world, bool blocked);
 
+class ObjectTypes;
+
+void registerSpikes(ObjectTypes& types);
+
 } // namespace corvie

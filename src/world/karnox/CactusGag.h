@@ -33,4 +33,8 @@ class objMossikQuaxlenreveal final : public Instance {
     int quaxlen_counter = 0;
 };
 
+class ObjectTypes;
+
+void registerCactusGag(ObjectTypes& types);
+
 } // namespace corvie

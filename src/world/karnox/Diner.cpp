@@ -1,9 +1,13 @@
 #include "world/karnox/Diner.h"
 
 #include "dialogue/Director.h"
+#include "runtime/ObjectTypes.h"
 #include "runtime/Painter.h"
 #include "ui/Cursor.h"
+#include "ui/Depths.h"
 #include "ui/Keys.h"
+#include "world/common/Figures.h"
+#include "world/common/Prop.h"
 
 namespace corvie {
 
@@ -125,6 +129,14 @@ void objZoltScene::leave() {
 void objZoltScene::draw(Painter& painter) {
     if (alp_ > 0) painter.sprite("sprSpindraRestShadow", 0, {}, {.scale = 2, .alpha = alp_});
     if (talk != 0) painter.sprite("sprZoltCostume", img, position(), {.scale = 2});
+}
+
+void registerDiner(ObjectTypes& types) {
+    types.add<objSpindraOW>("objSpindraOW", fixture("sprSpindraDown"));
+    types.add<objProp>("objSpindraRestChairLeft", fixture("sprSpindraRestChair"));
+    types.add<objSpindraRestChairRight>("objSpindraRestChairRight", fixture("sprSpindraRestChair"));
+    types.add<objGorlathAnswers>("objGorlathAnswers", {.depth = depths::textBox - 1});
+    types.add<objZoltScene>("objZoltScene", {.depth = limelight});
 }
 
 } // namespace corvie

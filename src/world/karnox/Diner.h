@@ -74,4 +74,8 @@ private:
     double alp_ = 0; ///< of his shadow over the room
 };
 
+class ObjectTypes;
+
+void registerDiner(ObjectTypes& types);
+
 } // namespace corvie

@@ -1,6 +1,8 @@
 #include "world/karnox/DuelGround.h"
 
+#include "runtime/ObjectTypes.h"
 #include "runtime/Painter.h"
+#include "world/common/Figures.h"
 #include "world/karnox/Diner.h"
 
 namespace corvie {
@@ -49,6 +51,11 @@ void objCameraZolt::create() {
     hspeed = 6;
     world().follow(*this);
     setTimer(0, 30);
+}
+
+void registerDuelGround(ObjectTypes& types) {
+    types.add<objZoltBattleTrigger>("objZoltBattleTrigger", {.depth = limelight});
+    types.add<objCameraZolt>("objCameraZolt");
 }
 
 } // namespace corvie

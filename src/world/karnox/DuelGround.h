@@ -27,4 +27,8 @@ class objCameraZolt final : public Instance {
     void onTimer(int /*timer*/) override { stop(); }
 };
 
+class ObjectTypes;
+
+void registerDuelGround(ObjectTypes& types);
+
 } // namespace corvie

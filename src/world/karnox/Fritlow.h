@@ -25,4 +25,8 @@ private:
     Frame img_ = resting;
 };
 
+class ObjectTypes;
+
+void registerFritlow(ObjectTypes& types);
+
 } // namespace corvie

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "dialogue/Director.h"
+#include "runtime/ObjectTypes.h"
 #include "state/ArmorOverlay.h"
 #include "world/common/Blood.h"
+#include "world/common/Figures.h"
 
 namespace corvie {
 
@@ -240,6 +242,12 @@ void objGorlathShadow::step() {
     }
     if (fading_) alpha -= 0.1;
     if (below(alpha, 0)) destroy();
+}
+
+void registerGorlath(ObjectTypes& types) {
+    types.add<objGorlath>("objGorlath", obstacle("sprGorlathDown"));
+    types.add<objGorlathRunAway>("objGorlathRunAway", animated("sprGorlathRun", 0.2));
+    types.add<objGorlathShadow>("objGorlathShadow", still("sprGorlathShadow"));
 }
 
 } // namespace corvie

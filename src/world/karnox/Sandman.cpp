@@ -1,6 +1,9 @@
 #include "world/karnox/Sandman.h"
 
+#include "runtime/ObjectTypes.h"
 #include "state/MainChar.h"
+#include "ui/Depths.h"
+#include "world/common/Figures.h"
 #include "world/karnox/KarnoxTheme.h"
 
 namespace corvie {
@@ -74,6 +77,13 @@ void objBlackFlash::onTimer(int /*timer*/) {
 
 void objBlackFlash::draw(Painter& painter) {
     painter.cover(colours::black);
+}
+
+void registerSandman(ObjectTypes& types) {
+    types.add<objGrittle>("objGrittle", obstacle("sprGrittle"));
+    types.add<objGrittleDisexist>("objGrittleDisexist", still("sprGrittle"));
+    types.add<objSandmanOW>("objSandmanOW", obstacle("sprSandman"));
+    types.add<objBlackFlash>("objBlackFlash", {.depth = depths::sceneCover});
 }
 
 } // namespace corvie

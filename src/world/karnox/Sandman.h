@@ -43,4 +43,8 @@ class objBlackFlash final : public Instance {
     void draw(Painter& painter) override;
 };
 
+class ObjectTypes;
+
+void registerSandman(ObjectTypes& types);
+
 } // namespace corvie

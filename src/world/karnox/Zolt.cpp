@@ -1,6 +1,9 @@
 #include "world/karnox/Zolt.h"
 
 #include "dialogue/Director.h"
+#include "runtime/ObjectTypes.h"
+#include "state/Shakes.h"
+#include "world/common/Figures.h"
 #include "world/karnox/Gorlath.h"
 
 namespace corvie {
@@ -96,7 +99,7 @@ void objZolt::manhandle(int timer, objMainChar& heroine) {
         case throwDown:
             audio().play("sndWallSmash");
             world().deactivateAll<objGLOBALDIALOGUE>();
-            world().make("objMinorScreenShake", position());
+            world().make<objMinorScreenShake>(position());
             setSprite("sprZoltThrowDown");
             hspeed = 4;
             heroine.alpha = 1;
@@ -112,6 +115,10 @@ void objZolt::manhandle(int timer, objMainChar& heroine) {
         case recover: hspeed = heroine.hspeed = 0; break;
         default: break;
     }
+}
+
+void registerZolt(ObjectTypes& types) {
+    types.add<objZolt>("objZolt", still("sprZoltDown"));
 }
 
 } // namespace corvie

@@ -34,4 +34,8 @@ private:
     void manhandle(int timer, objMainChar& heroine);
 };
 
+class ObjectTypes;
+
+void registerZolt(ObjectTypes& types);
+
 } // namespace corvie

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "runtime/ObjectTypes.h"
 #include "state/ArmorOverlay.h"
 #include "state/FloorPieces.h"
+#include "world/common/Figures.h"
 
 namespace corvie {
 namespace {
@@ -167,6 +169,10 @@ void objBorval::draw(Painter& painter) {
     // The hug's picture includes the heroine, seen from behind.
     if (shows("sprBorvalHug") && global.armor != "Carrot")
         drawArmor(world(), painter, "3", 0, position() + Point{-6, 44}, alpha);
+}
+
+void registerBorval(ObjectTypes& types) {
+    types.add<objBorval>("objBorval", obstacle("sprBorvalDown"));
 }
 
 } // namespace corvie

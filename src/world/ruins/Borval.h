@@ -52,4 +52,8 @@ private:
     int passtimer_ = 0;
 };
 
+class ObjectTypes;
+
+void registerBorval(ObjectTypes& types);
+
 } // namespace corvie

@@ -41,4 +41,8 @@ class objBug final : public Instance {
     bool panic_ = false;
 };
 
+class ObjectTypes;
+
+void registerBugs(ObjectTypes& types);
+
 } // namespace corvie

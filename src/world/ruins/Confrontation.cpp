@@ -1,9 +1,11 @@
 #include "world/ruins/Confrontation.h"
 
 #include "dialogue/Director.h"
+#include "runtime/ObjectTypes.h"
 #include "state/Encounters.h"
 #include "state/Shakes.h"
 #include "ui/Cursor.h"
+#include "ui/Depths.h"
 #include "ui/Keys.h"
 #include "world/ruins/Borval.h"
 
@@ -115,6 +117,14 @@ void objDarkAfterBorval::step() {
 
 void objDarkAfterBorval::draw(Painter& painter) {
     painter.cover(colours::black, alp_);
+}
+
+void registerConfrontation(ObjectTypes& types) {
+    types.add<objChoosingDestiny>("objChoosingDestiny", {.depth = depths::textBox - 1});
+    types.add<objSoulJarShard>("objSoulJarShard",
+                               {.sprite = "sprSoulJarShard", .scale = 2, .depth = depths::sceneCover});
+    types.add<objBorvalWhiteGeno>("objBorvalWhiteGeno", {.depth = depths::sceneCover});
+    types.add<objDarkAfterBorval>("objDarkAfterBorval", {.depth = depths::sceneCover});
 }
 
 } // namespace corvie

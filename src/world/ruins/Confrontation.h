@@ -46,4 +46,8 @@ class objDarkAfterBorval final : public Instance {
     double alp_ = 1;
 };
 
+class ObjectTypes;
+
+void registerConfrontation(ObjectTypes& types);
+
 } // namespace corvie

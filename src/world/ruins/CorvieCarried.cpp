@@ -1,5 +1,7 @@
 #include "world/ruins/CorvieCarried.h"
 
+#include "runtime/ObjectTypes.h"
+#include "world/common/Figures.h"
 #include "world/ruins/Borval.h"
 
 namespace corvie {
@@ -29,6 +31,10 @@ void objCorvieCarried::onTimer(int timer) {
         openDirector();
         destroy();
     }
+}
+
+void registerCorvieCarried(ObjectTypes& types) {
+    types.add<objCorvieCarried>("objCorvieCarried", still("sprCorvieCarried"));
 }
 
 } // namespace corvie

@@ -18,4 +18,8 @@ class objCorvieRunaway final : public HeroineDouble {
     void onTimer(int /*timer*/) override { stop(); }
 };
 
+class ObjectTypes;
+
+void registerCorvieRunaway(ObjectTypes& types);
+
 } // namespace corvie

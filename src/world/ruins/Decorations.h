@@ -50,4 +50,8 @@ class objFakeScreen final : public Instance {
     void onKeys() override;
 };
 
+class ObjectTypes;
+
+void registerDecorations(ObjectTypes& types);
+
 } // namespace corvie

@@ -21,4 +21,8 @@ class objDummyOW final : public InteractTrigger {
     }
 };
 
+class ObjectTypes;
+
+void registerDummyOW(ObjectTypes& types);
+
 } // namespace corvie

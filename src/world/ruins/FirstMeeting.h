@@ -64,4 +64,8 @@ class objBorvalAxe final : public Instance {
     bool struck_ = false;
 };
 
+class ObjectTypes;
+
+void registerFirstMeeting(ObjectTypes& types);
+
 } // namespace corvie

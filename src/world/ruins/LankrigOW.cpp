@@ -1,8 +1,10 @@
 #include "world/ruins/LankrigOW.h"
 
+#include "runtime/ObjectTypes.h"
 #include "state/DangerLook.h"
 #include "state/Encounters.h"
 #include "ui/Depths.h"
+#include "world/common/Figures.h"
 #include "world/ruins/CorvieRunaway.h"
 
 namespace corvie {
@@ -81,6 +83,10 @@ void objLankrigOW::collide() {
 void objLankrigOW::draw(Painter& painter) {
     SceneActor::draw(painter);
     if (dark_) painter.cover(colours::black);
+}
+
+void registerLankrigOW(ObjectTypes& types) {
+    types.add<objLankrigOW>("objLankrigOW", still("sprLankrigOW"));
 }
 
 } // namespace corvie

@@ -30,4 +30,8 @@ private:
     bool dark_ = false;
 };
 
+class ObjectTypes;
+
+void registerLankrigOW(ObjectTypes& types);
+
 } // namespace corvie

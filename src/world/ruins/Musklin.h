@@ -54,4 +54,8 @@ class objBloodExplosion final : public Instance {
     void create() override;
 };
 
+class ObjectTypes;
+
+void registerMusklin(ObjectTypes& types);
+
 } // namespace corvie

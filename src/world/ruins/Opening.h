@@ -36,4 +36,8 @@ class objZibHiding final : public SceneActor {
     void step() override;
 };
 
+class ObjectTypes;
+
+void registerOpening(ObjectTypes& types);
+
 } // namespace corvie

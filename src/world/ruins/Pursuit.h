@@ -40,4 +40,8 @@ private:
     double alp_ = 0;
 };
 
+class ObjectTypes;
+
+void registerPursuit(ObjectTypes& types);
+
 } // namespace corvie

@@ -33,4 +33,8 @@ class objBrivelNPC final : public InteractTrigger {
     void create() override;
 };
 
+class ObjectTypes;
+
+void registerTownsfolk(ObjectTypes& types);
+
 } // namespace corvie
