@@ -14,8 +14,6 @@
 namespace corvie {
 namespace {
 
-/// Figures and things come and go with the story, so a room is tried as it is at the end and at the start.
-
 constexpr std::string_view storyWalls[] = {"objSpikeWall", "objForcefield"};
 /// What starts a fade-out when it is used.
 constexpr std::string_view doors[] = {"objOctoberDoor", "objAlleyDoor", "objBasementDoor", "objBorvalRoom",
@@ -116,6 +114,7 @@ private:
         if (told_.insert(kind).second) faults_.push_back(room_.name + ": " + kind + details);
     }
 
+    /// Figures and things come and go with the story, so a room is tried as it is at the end and at the start.
     /// Returns what there is to bump into or to use.
     std::set<std::string> enter(StoryEvent event) {
         global = {};
