@@ -16,7 +16,9 @@ constexpr std::string_view roomsWithOpenGates[] = {"rmRRHLankrig", "rmRRHZibTalk
 
 void objSpikes::create() {
     activated = !(world().inRoom("rmDGeyserPuzzle") && global.event > StoryEvent::mazeCrossed);
-    depth = -y + 50; // Sorted by its far edge, so that the plate never covers someone who stands on it.
+    // Sorted as she would be with her feet at the plate's far edge (her y is 30 above her soles, the far edge 20
+    // above its y), so that the plate never covers her while she stands on it.
+    depth = -y + 50;
     step();
 }
 
