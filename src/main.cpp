@@ -12,6 +12,7 @@ int main() try {
     Assets assets(findAssetsFolder(), readOpacity);
     Window window("Corvie", assets.sprite("sprIcon").picture);
     const auto mixer = OpenAlMixer::open();
+    if (!mixer) std::cerr << "corvie: there is no sound device, so the game runs silent\n";
     World world(assets, window, mixer.get());
     world.chance().seed(std::random_device()());
     setUpGame(world);

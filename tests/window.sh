@@ -52,4 +52,6 @@ eventually changes_on z || fail "Z did not change the picture"
 eventually quits_on_escape || fail "holding Esc did not end the game"
 xdotool keyup Escape
 wait "$pid" || fail "it ended with an error: $(cat errors)"
+# Without a sound device it says so in one line, and the sound libraries say nothing.
+grep -qvx 'corvie: there is no sound device, so the game runs silent' errors && fail "it wrote: $(cat errors)"
 echo "$1 opens, takes keys and quits."

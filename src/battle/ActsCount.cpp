@@ -1,6 +1,8 @@
 #include "battle/ActsCount.h"
 
+#include "battle/BattleObject.h"
 #include "battle/Console.h"
+#include "runtime/ObjectTypes.h"
 
 namespace corvie {
 
@@ -16,6 +18,12 @@ void objActsCount::draw(Painter& painter) {
     painter.useViewCoordinates();
     painter.setFont("fntFixedsys");
     for (int act = 0; act < gridSize; ++act) painter.text({600, 20.0 + 30 * act}, std::to_string(count[act]));
+}
+
+void registerActsCount(ObjectTypes& types) {
+    using namespace battleDepth;
+
+    types.add<objActsCount>("objActsCount", {.depth = screen});
 }
 
 } // namespace corvie

@@ -19,4 +19,8 @@ private:
     void draw(Painter& painter) override;
 };
 
+class ObjectTypes;
+
+void registerActsCount(ObjectTypes& types);
+
 } // namespace corvie

@@ -1,7 +1,9 @@
 #include "battle/BattleBox.h"
 
 #include "battle/Bands.h"
+#include "battle/BattleObject.h"
 #include "battle/Fight.h"
+#include "runtime/ObjectTypes.h"
 
 namespace corvie {
 namespace {
@@ -69,6 +71,17 @@ void BoxWall::step() {
 void objBattleBack::draw(Painter& painter) {
     painter.cover(colours::black);
     if (fight().row().onStage) painter.sprite("sprBackground", 0, onScreen({15, 10}));
+}
+
+void registerBattleBox(ObjectTypes& types) {
+    using namespace battleDepth;
+
+    types.add<objBattleBack>("objBattleBack", {.depth = backdrop});
+    types.add<objBattleGround>("objBattleGround", {.depth = box});
+    types.add<objBGup>("objBGup", {.visible = false});
+    types.add<objBGdown>("objBGdown", {.visible = false});
+    types.add<objBGright>("objBGright", {.visible = false});
+    types.add<objBGleft>("objBGleft", {.visible = false});
 }
 
 } // namespace corvie

@@ -65,4 +65,8 @@ class objBattleBack final : public BattleObject {
     void draw(Painter& painter) override;
 };
 
+class ObjectTypes;
+
+void registerBattleBox(ObjectTypes& types);
+
 } // namespace corvie

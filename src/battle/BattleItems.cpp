@@ -5,6 +5,7 @@
 #include "battle/Fight.h"
 #include "menus/Inventory.h"
 #include "menus/ItemTable.h"
+#include "runtime/ObjectTypes.h"
 #include "state/GlobalState.h"
 
 namespace corvie {
@@ -32,6 +33,10 @@ void objEatInFight::create() {
         removeItem(global.item, battle.itpos);
     }
     destroy();
+}
+
+void registerBattleItems(ObjectTypes& types) {
+    types.add<objEatInFight>("objEatInFight", {.visible = false});
 }
 
 } // namespace corvie

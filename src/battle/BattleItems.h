@@ -9,4 +9,8 @@ class objEatInFight final : public BattleObject {
     void create() override;
 };
 
+class ObjectTypes;
+
+void registerBattleItems(ObjectTypes& types);
+
 } // namespace corvie

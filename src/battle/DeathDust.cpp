@@ -1,6 +1,7 @@
 #include "battle/DeathDust.h"
 
 #include "battle/Fight.h"
+#include "runtime/ObjectTypes.h"
 #include "state/GlobalState.h"
 
 namespace corvie {
@@ -78,6 +79,11 @@ void countSecondAreaKill(World& /*world*/) {
         ++global.kills;
     }
     leavePacifistRoute();
+}
+
+void registerDeathDust(ObjectTypes& types) {
+    types.add<objPixelDeath>("objPixelDeath");
+    types.add<objLineDeath>("objLineDeath", {.visible = false});
 }
 
 } // namespace corvie

@@ -77,4 +77,8 @@ void countFirstAreaKill(World& world);
 /// The second area's monsters are only counted once the king is dead.
 void countSecondAreaKill(World& world);
 
+class ObjectTypes;
+
+void registerDeathDust(ObjectTypes& types);
+
 } // namespace corvie

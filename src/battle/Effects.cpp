@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "battle/BattleObject.h"
 #include "battle/Fight.h"
+#include "runtime/ObjectTypes.h"
 
 namespace corvie {
 
@@ -51,6 +53,15 @@ void objZoltTeleportEffect::onTimer(int timer) {
             destroy();
             break;
     }
+}
+
+void registerEffects(ObjectTypes& types) {
+    using namespace battleDepth;
+
+    types.add<objDust>("objDust", {.sprite = "sprDust", .scale = 2, .depth = effect});
+    types.add<objSpellVisual>("objSpellVisual", {.sprite = "sprSpells", .scale = 2, .frameSpeed = 0, .depth = effect});
+    types.add<objSpellEffect>("objSpellEffect", {.sprite = "sprSpellEffect", .scale = 2, .depth = effect});
+    types.add<objZoltTeleportEffect>("objZoltTeleportEffect", {.depth = gameOver});
 }
 
 } // namespace corvie

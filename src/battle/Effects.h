@@ -36,4 +36,8 @@ class objZoltTeleportEffect final : public Instance {
     void draw(Painter& painter) override { painter.cover(colours::black); }
 };
 
+class ObjectTypes;
+
+void registerEffects(ObjectTypes& types);
+
 } // namespace corvie

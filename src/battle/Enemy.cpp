@@ -1,5 +1,7 @@
 #include "battle/Enemy.h"
 
+#include <cctype>
+
 #include "battle/Fight.h"
 #include "state/GlobalState.h"
 
@@ -41,6 +43,23 @@ Point Enemy::onScreen(Point place) const {
 
 Point Enemy::boxCentre() const {
     return fight().boxCentre();
+}
+
+Roamers EnemyTable::roamers() const {
+    Roamers found;
+    for (const auto& [index, make] : enemies) {
+        const EnemyRow row = make()->row();
+        if (row.roams) found.ofArea[row.area].push_back(index);
+    }
+    return found;
+}
+
+std::string checkText(const EnemyRow& row, int attack, std::string_view attackMark) {
+    std::string name = row.name.substr(std::string_view("* ").size());
+    for (char& letter : name) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    const std::string defence = row.checkedDefence.empty() ? std::to_string(row.defence) : row.checkedDefence;
+    return "* " + name + ' ' + std::to_string(attack) + std::string(attackMark) + " ATK " + defence + " DEF\n" +
+           row.check;
 }
 
 bool areaIsEmptied() {

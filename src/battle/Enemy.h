@@ -5,9 +5,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/World.h"
+#include "state/Encounters.h"
+#include "state/EnemyIndex.h"
 #include "ui/Typewriter.h"
 
 namespace corvie {
@@ -22,7 +25,7 @@ struct ActStage {
     std::string label; ///< "* Tease"; empty keeps the label of the stage before
     std::string text;
     std::string speech;        ///< if any, the enemy answers every act and item with this while the stage holds
-    std::string check;         ///< if any, the new text of Check
+    std::string attackMark;    ///< if any, Check shows it after the attack from then on
     std::optional<int> attack; ///< the enemy's new attack
     bool spareable = false;
 };
@@ -48,6 +51,8 @@ struct EnemyRow {
 
     /// 1 or 2: it is met in that area only, and elsewhere nobody comes. 0: anywhere.
     int area = 0;
+    /// It is met at random in its area.
+    bool roams = false;
     /// A figure of the story, who fights even when every monster of the area is dead.
     bool storyFigure = false;
     bool fleeable = false;
@@ -73,16 +78,19 @@ struct EnemyRow {
 
     // Narration.
     std::string intro;
-    std::string check;
-    std::vector<Act> acts; ///< those after Check, so the first is act number 1
-    Lines regular;         ///< the menu's line after each turn
-    Lines scared;          ///< the same below 8 HP; without any, the regular ones go on
-    Lines scriptNarration; ///< whatever else its script puts into the box; listed for the test alone
+    std::string check;          ///< what Check says of it, under a line of its name, attack and defence
+    std::string checkedDefence; ///< if any, what Check shows in place of the defence
+    std::vector<Act> acts;      ///< those after Check, so the first is act number 1
+    Lines regular;              ///< the menu's line after each turn
+    Lines scared;               ///< the same below 8 HP; without any, the regular ones go on
+    Lines scriptNarration;      ///< whatever else its script puts into the box; listed for the test alone
 
     // Speech.
     Lines speech;       ///< after an act, an item or a spell
     Lines hurt;         ///< after FIGHT
     Lines scriptSpeech; ///< whatever else its script puts into the bubble; listed for the test alone
+    /// It picks one of its speech lines when the battle starts, and says only that.
+    bool keepsSpeech = false;
 };
 
 /// One kind of enemy: its row, and what it does at each point of a battle. The controller makes one for the battle.
@@ -145,16 +153,20 @@ private:
 
 /// Which enemy each value of `global.enemyIndex` stands for. game/ provides it to the world.
 struct EnemyTable {
-    /// The empty battle, which also stands in for any enemy who cannot come.
-    static constexpr int nobody = -1;
-
     template <class T>
-    void add(int index) {
+    void add(enemy::Index index) {
         enemies[index] = [] { return std::make_unique<T>(); };
     }
 
     std::map<int, std::function<std::unique_ptr<Enemy>()>> enemies;
+
+    /// Those whose rows roam, by area.
+    Roamers roamers() const;
 };
+
+/// What Check says: the name in capitals, the attack that it has now with its mark and the defence, and below them
+/// the row's words.
+std::string checkText(const EnemyRow& row, int attack, std::string_view attackMark = {});
 
 /// Whether every monster of the current area is dead.
 bool areaIsEmptied();

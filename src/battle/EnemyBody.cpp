@@ -1,6 +1,7 @@
 #include "battle/EnemyBody.h"
 
 #include "battle/Fight.h"
+#include "runtime/ObjectTypes.h"
 
 namespace corvie {
 
@@ -21,6 +22,10 @@ void EnemyBody::step() {
 void EnemyBody::showHurt(bool hurt) {
     hurting_ = hurt;
     if (!hurtSprite_.empty()) setSprite(hurt ? hurtSprite_ : normalSprite_);
+}
+
+void registerEnemyBody(ObjectTypes& types) {
+    types.add<objBodyShake>("objBodyShake", {.visible = false});
 }
 
 } // namespace corvie

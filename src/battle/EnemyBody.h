@@ -59,4 +59,8 @@ private:
     }
 };
 
+class ObjectTypes;
+
+void registerEnemyBody(ObjectTypes& types);
+
 } // namespace corvie

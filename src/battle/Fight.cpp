@@ -5,11 +5,13 @@
 #include "battle/ActsCount.h"
 #include "battle/Bands.h"
 #include "battle/BattleBox.h"
+#include "battle/BattleObject.h"
 #include "battle/Bullet.h"
 #include "battle/DeathDust.h"
 #include "battle/Effects.h"
 #include "battle/EnemyBody.h"
 #include "battle/Soul.h"
+#include "runtime/ObjectTypes.h"
 #include "state/Encounters.h"
 #include "state/GlobalState.h"
 #include "state/MainChar.h"
@@ -48,13 +50,14 @@ void objFight::create() {
     gldP_ = chance().pickFrom(row_.gold);
     kr = global.hp;
     textM_.start(row_.intro);
+    if (row_.keepsSpeech) speech_ = chance().pickFrom(row_.speech);
     world().make<objBattleBack>(view());
     world().make<objBattleGround>(boxCentre());
     if (!row_.music.empty()) audio().loop(row_.music);
     if (row_.karma) setTimer(karmaDrain, karmaInterval);
     setTimer(spellMote, 15);
     // Neither the empty battle nor the one that is fought for karma has any act to count.
-    if (global.enemyIndex != EnemyTable::nobody && !row_.karma) world().make<objActsCount>(onScreen({10, 10}));
+    if (global.enemyIndex != enemy::nobody && !row_.karma) world().make<objActsCount>(onScreen({10, 10}));
     enemy_->enter();
 }
 
@@ -63,8 +66,8 @@ void objFight::chooseEnemy() {
     const auto found = enemies.find(global.enemyIndex);
     if (found != enemies.end()) enemy_ = found->second();
     if (!enemy_ || !canCome(enemy_->row())) {
-        global.enemyIndex = EnemyTable::nobody;
-        enemy_ = enemies.at(EnemyTable::nobody)();
+        global.enemyIndex = enemy::nobody;
+        enemy_ = enemies.at(enemy::nobody)();
     }
     row_ = enemy_->row();
     enemy_->fight_ = this;
@@ -156,7 +159,7 @@ void objFight::applyActStages() {
     for (int act = 1; act < actCount(); ++act) {
         const ActStage& reached = stage(act);
         if (reached.spareable) spareable = true;
-        if (!reached.check.empty()) row_.check = reached.check;
+        if (!reached.attackMark.empty()) attackMark_ = reached.attackMark;
         atkM = reached.attack.value_or(atkM);
     }
 }
@@ -170,7 +173,7 @@ void objFight::narrate(std::string_view text) {
 
 void objFight::beginEnemyTurn() {
     // The enemy answers the stage whose text was just read, so it picks its words before the act is counted.
-    if (!row_.speech.empty()) speech_ = chance().pickFrom(row_.speech);
+    if (!row_.speech.empty() && !row_.keepsSpeech) speech_ = chance().pickFrom(row_.speech);
     for (int act = 1; act < actCount(); ++act) {
         if (!stage(act).speech.empty()) speech_ = stage(act).speech;
     }
@@ -234,8 +237,8 @@ void objFight::curePoison() {
 
 // The player's attack.
 
-void objFight::wound(int damage) {
-    monsterHp = std::max(monsterHp - damage, 0);
+void objFight::wound(std::int64_t damage) {
+    monsterHp = static_cast<int>(std::max<std::int64_t>(monsterHp - damage, 0));
 }
 
 void objFight::finishAttack() {
@@ -311,7 +314,13 @@ void objFight::endBattle() {
     world().make("objRoomIntro", viewCentre());
     enemy_->outcome();
     resumeAreaMusic(audio());
-    if (global.route == Route::genocide) global.enemyIndex = EnemyTable::nobody;
+    if (global.route == Route::genocide) global.enemyIndex = enemy::nobody;
+}
+
+void registerFight(ObjectTypes& types) {
+    using namespace battleDepth;
+
+    types.add<objFight>("objFight", {.depth = screen});
 }
 
 } // namespace corvie

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -106,7 +107,7 @@ public:
     // For the player's attack.
 
     /// Lowers the enemy's HP, to 0 at most.
-    void wound(int damage);
+    void wound(std::int64_t damage);
     /// The damage has been shown: the enemy dies or answers.
     void finishAttack();
 
@@ -157,6 +158,7 @@ private:
     EnemyRow row_;
     Typewriter textM_;
     std::string speech_;
+    std::string attackMark_;
     int expP_ = 0;
     int gldP_ = 0;
     int poisonTicks_ = 0;
@@ -164,5 +166,9 @@ private:
     bool running_ = false;
     bool whispering_ = false;
 };
+
+class ObjectTypes;
+
+void registerFight(ObjectTypes& types);
 
 } // namespace corvie

@@ -90,7 +90,7 @@ void objFight::chooseAct() {
     if (keys().pressed(Key::Up)) moveWithin(audio(), apos, apos - 2, actCount());
     if (!canDo() || !acceptPressed(keys())) return;
     enterMenu(BattleState::act3);
-    narrate(apos == 0 ? row_.check : stage(apos).text);
+    narrate(apos == 0 ? checkText(row_, atkM, attackMark_) : stage(apos).text);
 }
 
 void objFight::chooseSpell() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/BattleObject.h"
+#include "runtime/ObjectTypes.h"
 #include "state/GlobalState.h"
 #include "ui/Keys.h"
 
@@ -115,6 +117,13 @@ void objSoulShard::create() {
 
 void objSoulShard::step() {
     if (y > view().y + screenHeight + sprite()->height) destroy();
+}
+
+void registerGameOver(ObjectTypes& types) {
+    using namespace battleDepth;
+
+    types.add<objSoulDie>("objSoulDie", {.sprite = "sprSoul", .frameSpeed = 0, .depth = gameOver});
+    types.add<objSoulShard>("objSoulShard", {.sprite = "sprSoulShard", .scale = 2, .depth = gameOver - 1});
 }
 
 } // namespace corvie

@@ -27,4 +27,8 @@ class objSoulShard final : public Instance {
     void step() override;
 };
 
+class ObjectTypes;
+
+void registerGameOver(ObjectTypes& types);
+
 } // namespace corvie

@@ -1,13 +1,17 @@
 #include "battle/PlayerAttack.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "battle/Bands.h"
 #include "battle/BattleBox.h"
+#include "battle/BattleObject.h"
 #include "battle/Console.h"
 #include "battle/EnemyBody.h"
 #include "battle/Fight.h"
+#include "runtime/ObjectTypes.h"
 #include "state/GlobalState.h"
+#include "state/Shakes.h"
 #include "ui/Keys.h"
 
 namespace corvie {
@@ -21,8 +25,10 @@ constexpr Band sparkleSteps[] = {{5, 0.1}, {4, 0.2}, {3, 0.4}, {2, 0.6}, {1, 0.8
 
 /// Striking an enemy that has let its guard down.
 constexpr int betrayalFactor = 99;
-constexpr int overwhelmingDamage = 999'999'999;
+constexpr std::int64_t overwhelmingDamage = 9'999'999'999'999;
 constexpr int biteDamage = 15;
+/// A miss is written darker than the empty part of the bar.
+constexpr Colour missGrey{64, 64, 64};
 
 } // namespace
 
@@ -113,7 +119,7 @@ bool objSlash::perfect() const {
 void objSlash::onAnimationEnd() {
     if (perfect()) {
         audio().play("sndMonsterHurtEcho");
-        world().make("objNormalScreenShake", position());
+        world().make<objNormalScreenShake>(position());
     } else if (!fight().row().dodges) {
         audio().play("sndMonsterHurt");
     }
@@ -184,7 +190,7 @@ void objZibBite::onTimer(int timer) {
             audio().play("sndSoulHurt");
             audio().play("sndMonsterHurt");
             opening_ = 1;
-            world().make("objMinorScreenShake", position());
+            world().make<objMinorScreenShake>(position());
             world().make<objBodyShake>(position());
             fight().wound(biteDamage);
             global.dmgshow += biteDamage;
@@ -218,9 +224,9 @@ void objDamage::create() {
     for (EnemyBody* body : world().all<EnemyBody>()) body->showHurt(true);
     battle.magic.gain(battle.row().tpPerHit);
     const auto* console = world().first<Console>();
-    const int damage = console && console->maxDMG
-                           ? overwhelmingDamage
-                           : std::max(global.atk + global.atkb + line->atkly() - battle.row().defence, 1);
+    const std::int64_t damage = console && console->maxDMG
+                                    ? overwhelmingDamage
+                                    : std::max(global.atk + global.atkb + line->atkly() - battle.row().defence, 1);
     battle.wound(damage);
     global.dmgshow = damage;
 }
@@ -244,7 +250,7 @@ void objDamage::step() {
 void objDamage::draw(Painter& painter) {
     painter.useViewCoordinates();
     painter.setFont("fntDamage");
-    if (!landed_) return painter.text({260, 40 - height_}, "miss", {.colour = colours::grey});
+    if (!landed_) return painter.text({260, 40 - height_}, "miss", {.colour = missGrey});
 
     const std::string number = std::to_string(global.dmgshow);
     const auto digits = static_cast<double>(number.size());
@@ -255,6 +261,17 @@ void objDamage::draw(Painter& painter) {
     painter.roundedRectangle(bar, colours::grey);
     const double left = fight().monsterHpKr;
     if (left > 0) painter.roundedRectangle({bar.left, bar.top, bar.left + 4 * left, bar.bottom}, colours::green);
+}
+
+void registerPlayerAttack(ObjectTypes& types) {
+    using namespace battleDepth;
+
+    types.add<objTarget>("objTarget", {.sprite = "sprTarget", .depth = box - 1});
+    types.add<objLineDo>("objLineDo", {.frameSpeed = 0, .depth = bullet});
+    types.add<objSlash>("objSlash", {.sprite = "sprSlash", .scale = 2, .frameSpeed = 0.3, .depth = effect});
+    types.add<objStar>("objStar", {.sprite = "sprStar", .frameSpeed = 0.3, .depth = effect});
+    types.add<objZibBite>("objZibBite", {.sprite = "sprZibbieBite", .scale = 2, .frameSpeed = 0, .depth = effect});
+    types.add<objDamage>("objDamage", {.depth = effect - 1});
 }
 
 } // namespace corvie

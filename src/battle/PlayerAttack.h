@@ -93,4 +93,8 @@ class objDamage final : public BattleObject {
     double rise_ = 4;
 };
 
+class ObjectTypes;
+
+void registerPlayerAttack(ObjectTypes& types);
+
 } // namespace corvie

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "battle/BattleBox.h"
+#include "battle/BattleObject.h"
 #include "battle/Bullet.h"
 #include "battle/Fight.h"
+#include "runtime/ObjectTypes.h"
 #include "state/GlobalState.h"
+#include "state/Shakes.h"
 
 namespace corvie {
 namespace {
@@ -62,7 +65,7 @@ bool objSoul::hurt(int damage) {
     canHurt = false;
     setTimer(recover, invincibleFrames);
     audio().play("sndSoulHurt");
-    world().make("objMinorScreenShake", position());
+    world().make<objMinorScreenShake>(position());
     return true;
 }
 
@@ -215,7 +218,7 @@ void objSoul::smashIntoWalls() {
     if (std::max(std::abs(hspeed), std::abs(vspeed)) <= 10) return;
     if (!world().overlapping<BoxWall>(shape().bounds().grown(10))) return;
     audio().play("sndWallSmash");
-    world().make("objMinorScreenShake", position());
+    world().make<objMinorScreenShake>(position());
 }
 
 // Only the box stops the soul: the furniture of the room behind the battle does not.
@@ -252,6 +255,14 @@ void objSoulMask::collide() {
         if (!alive()) return;
         if (bullet->armed() && bullet->threatens(soul->moving()) && bullet->covers(hitBox)) bullet->hit(*this);
     }
+}
+
+void registerSoul(ObjectTypes& types) {
+    using namespace battleDepth;
+
+    types.add<objSoul>("objSoul", {.sprite = "sprSoul", .frameSpeed = 0, .depth = soul});
+    types.add<objSoulMask>("objSoulMask", {.sprite = "sprSoul", .scale = 0.5, .frameSpeed = 0, .visible = false});
+    types.add<objSoulEffect>("objSoulEffect", {.sprite = "sprSoul", .frameSpeed = 0, .depth = soul + 1});
 }
 
 } // namespace corvie

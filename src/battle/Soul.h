@@ -73,4 +73,8 @@ class objSoulEffect final : public BattleObject {
     void step() override { fade(-0.1); }
 };
 
+class ObjectTypes;
+
+void registerSoul(ObjectTypes& types);
+
 } // namespace corvie

@@ -4,9 +4,11 @@
 
 #include "dialogue/TextBox.h"
 #include "runtime/Fault.h"
+#include "runtime/ObjectTypes.h"
 #include "state/GlobalState.h"
 #include "state/MainChar.h"
 #include "ui/Cursor.h"
+#include "ui/Depths.h"
 #include "ui/Keys.h"
 
 namespace corvie {
@@ -213,6 +215,10 @@ Point objGLOBALDIALOGUE::probePosition() const {
 
 bool objGLOBALDIALOGUE::anyIn(std::string_view typeName, const Circle& circle) const {
     return std::ranges::any_of(world().all(typeName), [&](const Instance* it) { return it->shape().overlaps(circle); });
+}
+
+void registerDirector(ObjectTypes& types) {
+    types.add<objGLOBALDIALOGUE>("objGLOBALDIALOGUE", {.depth = depths::textBox});
 }
 
 } // namespace corvie

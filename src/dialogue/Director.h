@@ -27,6 +27,8 @@ public:
     bool talkEnd() const { return page_ && typewriter_.complete(); }
     /// Whether two answers are shown.
     bool canAnswer() const { return talkEnd() && delivery_.options; }
+    /// Where the box stands in the view.
+    Side side() const { return side_; }
     /// Whether only some other object can move the scene on.
     bool waiting() const { return page_ && page_->turn == Page::Turn::never; }
     /// The blocks whose keys hold now.
@@ -104,5 +106,9 @@ private:
     bool mouthOpen_ = false;
     int framesDrawn_ = 0;
 };
+
+class ObjectTypes;
+
+void registerDirector(ObjectTypes& types);
 
 } // namespace corvie

@@ -6,8 +6,8 @@ Page Speaking::operator()(Text words) const {
     return {.text = std::move(words), .delivery = {.speaker = speaker}};
 }
 
-Page Speaking::operator()(int expression, Text words) const {
-    return {.text = std::move(words), .delivery = {.speaker = speaker, .expression = expression}};
+Page Speaking::withFrame(int frame, Text words) const {
+    return {.text = std::move(words), .delivery = {.speaker = speaker, .expression = frame}};
 }
 
 Page ask(Text question, std::string left, std::string right) {

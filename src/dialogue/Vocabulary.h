@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogue/Director.h"
+#include "dialogue/Faces.h"
 #include "dialogue/Page.h"
 #include "runtime/World.h"
 #include "state/MainChar.h"
@@ -12,7 +13,7 @@
 ///         return {.key = [](Director& d) { return d.playerNear("objFridgeInteract", 80) && !global.gotChocolate; },
 ///                 .pages = {
 ///                     say("* Behind the jars,{12} one bar\n  of {yellow}chocolate{/}.").onGenocide("* Chocolate."),
-///                     borval(14, "* That is for guests.").slow(2).popIn().then(playSound("sndWarning")),
+///                     borval(BorvalFace::grave, "* For guests.").slow(2).popIn().then(playSound("sndWarning")),
 ///                     say([] { return "* " + global.name + " is a guest."; }),
 ///                     ask("* Take it?", "Yes", "No").closeOnRight(3),
 ///                     say("* (You got Chocolate).").when(pocketsFull, say("* No room.").shaking()),
@@ -23,7 +24,7 @@
 /// A page holds three lines of 36 letters, or 30 beside a portrait; tests/scenes checks them all. Each page says for
 /// itself who speaks and how, so a speaker with a habit deserves a small function:
 ///
-///     Page king(int expression, Text words) { return borval(expression, std::move(words)).slow(2); }
+///     Page king(BorvalFace face, Text words) { return borval(face, std::move(words)).slow(2); }
 ///
 /// Keys are tested anew for each page, so a block must stay live until its last. Where no live block has the page,
 /// the box closes.
@@ -31,22 +32,32 @@ namespace corvie::scenes {
 
 // Pages of text.
 
-/// `zolt(4, "...")` speaks beside that frame of his portrait, `zolt("...")` without one.
+/// `say("...")` speaks with no portrait beside it.
 struct Speaking {
     Speaker speaker;
 
     Page operator()(Text words) const;
-    Page operator()(int expression, Text words) const;
+
+protected:
+    /// Beside that frame of the portrait.
+    Page withFrame(int frame, Text words) const;
+};
+
+/// `zolt(ZoltFace::elated, "...")` speaks beside that face of his portrait, `zolt("...")` without one.
+template <class Face>
+struct SpeakingWithFace : Speaking {
+    using Speaking::operator();
+    Page operator()(Face face, Text words) const { return withFrame(static_cast<int>(face), std::move(words)); }
 };
 
 constexpr Speaking say{Speaker::narrator};
-constexpr Speaking borval{Speaker::borval};
-constexpr Speaking brivel{Speaker::brivel};
-constexpr Speaking caddow{Speaker::caddow};
-constexpr Speaking gorlath{Speaker::gorlath};
+constexpr SpeakingWithFace<BorvalFace> borval{{Speaker::borval}};
+constexpr SpeakingWithFace<BrivelFace> brivel{{Speaker::brivel}};
+constexpr SpeakingWithFace<CaddowFace> caddow{{Speaker::caddow}};
+constexpr SpeakingWithFace<GorlathFace> gorlath{{Speaker::gorlath}};
 constexpr Speaking lankrig{Speaker::lankrig};
-constexpr Speaking zib{Speaker::zib};
-constexpr Speaking zolt{Speaker::zolt};
+constexpr SpeakingWithFace<ZibFace> zib{{Speaker::zib}};
+constexpr SpeakingWithFace<ZoltFace> zolt{{Speaker::zolt}};
 
 /// The narrator's question, which may be "". Anyone else asks with `.choice(left, right)`.
 Page ask(Text question, std::string left, std::string right);

@@ -90,11 +90,12 @@ class Borval final : public Enemy {
             .storyFigure = true,
             .yieldsWhenWeak = false,
             .music = "musFireFighter",
+            .onStage = false,
             .tint = borvalTint,
             .body = "objBorvalFight",
             .bodyY = 120,
             .intro = "* The king stands between you and\n  the door.",
-            .check = "* BORVAL 17 ATK 11 DEF\n* King of whatever is left.\n* Finds it easier if he doesn't look.",
+            .check = "* King of whatever is left.\n* Finds it easier if he doesn't look.",
             .acts = {calling(), begging()},
             .regular = {"* Borval shifts his grip on the axe.", "* It smells of singed wool and\n  cold tea.",
                         "* The fire throws his antlers across\n  the whole ceiling."},
@@ -102,11 +103,12 @@ class Borval final : public Enemy {
                        "* The axe is holding him up now."},
             .speech = {"...", "...."},
             .hurt = {"..."},
+            .keepsSpeech = true,
         };
         if (global.genocide()) {
             row.hp = 120;
             row.defence = 20;
-            row.check = "* BORVAL 17 ATK 20 DEF\n* Not all of that is him.\n* It will die just the same.";
+            row.check = "* Not all of that is him.\n* It will die just the same.";
             row.acts.clear();
         }
         return row;
@@ -153,7 +155,7 @@ class Borval final : public Enemy {
 } // namespace
 
 void addBorval(ObjectTypes& types, EnemyTable& table) {
-    table.add<Borval>(7);
+    table.add<Borval>(enemy::borval);
     types.add<objBorvalFight>("objBorvalFight", bodyData("sprBorvalBattle", 0));
     types.add<objCirclingFire>(
         "objCirclingFire", {.sprite = "sprBorvalFire", .scale = 2, .frameSpeed = 0.3, .depth = battleDepth::body - 1});

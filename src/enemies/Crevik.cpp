@@ -64,6 +64,7 @@ class Crevik final : public Enemy {
             .exp = {2, 3, 4},
             .gold = {20, 22, 24},
             .area = 1,
+            .roams = true,
             .fleeable = true,
             .tint = {128, 64, 0},
             .body = "objCrevikFight",
@@ -71,7 +72,7 @@ class Crevik final : public Enemy {
             .death = "objCrevikDeath",
             .bubble = Bubble::large,
             .intro = "* Crevik strikes up, uninvited.",
-            .check = "* CREVIK 16 ATK 12 DEF\n* Played all summer and put nothing\n  by. Nobody has danced since.",
+            .check = "* Played all summer and put nothing\n  by. Nobody has danced since.",
             .acts =
                 {dance(),
                  {{.label = "* Tease",
@@ -97,7 +98,7 @@ class Crevik final : public Enemy {
 } // namespace
 
 void addCrevik(ObjectTypes& types, EnemyTable& table) {
-    table.add<Crevik>(5);
+    table.add<Crevik>(enemy::crevik);
     types.add<EnemyBody>("objCrevikFight", bodyData("sprCrevik", 0.2), "sprCrevikHurt");
     types.add<DeathDust>("objCrevikDeath", bodyData("sprCrevikHurt", 0), countFirstAreaKill);
     types.add<objCrevikBug>("objCrevikBug", bulletData("sprCrevikBug", 0.25));

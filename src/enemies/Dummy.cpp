@@ -51,7 +51,7 @@ class Dummy final : public Enemy {
             .bodyY = 190,
             .death = "objDummyDeath",
             .intro = "* The dummy was here first, and\n  stands its ground.",
-            .check = "* DUMMY 0 ATK 12 DEF\n* Put up to scare off crows.\n* It has noticed your feather.",
+            .check = "* Put up to scare off crows.\n* It has noticed your feather.",
             .acts = {{
                 {.label = "* Talk",
                  .text =
@@ -80,7 +80,7 @@ class Dummy final : public Enemy {
 } // namespace
 
 void addDummy(ObjectTypes& types, EnemyTable& table) {
-    table.add<Dummy>(-2);
+    table.add<Dummy>(enemy::dummy);
     types.add<objDummyFight>("objDummyFight", bodyData("sprDummy", 0));
     types.add<DeathDust>("objDummyDeath", bodyData("sprDummy", 0), knockDownDummy);
 }

@@ -88,7 +88,6 @@ private:
 
     void step() override {
         setScale(std::min(xscale + 0.1, 3.0));
-        if (speed() == 0) angle = directionTo(position(), soulPosition());
         if (spent_) fade(-0.1);
     }
 
@@ -125,6 +124,7 @@ class Eyvo final : public Enemy {
             .exp = {2, 3, 4},
             .gold = {20, 22, 24},
             .area = 1,
+            .roams = true,
             .fleeable = true,
             .tint = {255, 32, 32},
             .body = "objEyvoFight",
@@ -132,7 +132,7 @@ class Eyvo final : public Enemy {
             .death = "objEyvoDeath",
             .bubble = Bubble::large,
             .intro = "* Eyvo rings its own bell.",
-            .check = "* EYVO 18 ATK 10 DEF\n* No sense of depth, so it punches\n  all the way through. Loves a wager.",
+            .check = "* No sense of depth, so it punches\n  all the way through. Loves a wager.",
             .acts =
                 {betting(),
                  {{.label = "* Reason",
@@ -157,7 +157,7 @@ class Eyvo final : public Enemy {
 } // namespace
 
 void addEyvo(ObjectTypes& types, EnemyTable& table) {
-    table.add<Eyvo>(3);
+    table.add<Eyvo>(enemy::eyvo);
     types.add<objEyvoFight>("objEyvoFight", bodyData("sprEyvo", 0));
     types.add<DeathDust>("objEyvoDeath", bodyData("sprEyvoHurt", 0), countFirstAreaKill);
     types.add<objEyvoPunch>("objEyvoPunch", bulletData("sprEyvoPunch", 0));

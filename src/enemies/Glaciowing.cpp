@@ -67,6 +67,7 @@ class Glaciowing final : public Enemy {
             .exp = {5, 6, 7},
             .gold = {30, 35, 40},
             .area = 2,
+            .roams = true,
             .fleeable = true,
             .tint = {128, 255, 128},
             .body = "objGlaciowingFight",
@@ -74,7 +75,7 @@ class Glaciowing final : public Enemy {
             .death = "objGlaciowingDeath",
             .bubble = Bubble::large,
             .intro = "* Glaciowing has grown tired of\n  waiting for you to die.",
-            .check = "* GLACIOWING 18 ATK 28 DEF\n* Lives on leftovers, in a land where\n  nothing is left over.",
+            .check = "* Lives on leftovers, in a land where\n  nothing is left over.",
             .acts =
                 {{{.label = "* Nothing", .text = "* You keep perfectly still.\n* Glaciowing gets its hopes up."}},
                  {
@@ -104,7 +105,7 @@ class Glaciowing final : public Enemy {
 } // namespace
 
 void addGlaciowing(ObjectTypes& types, EnemyTable& table) {
-    table.add<Glaciowing>(9);
+    table.add<Glaciowing>(enemy::glaciowing);
     types.add<objGlaciowingFight>("objGlaciowingFight", bodyData("sprGlaciowing", 0));
     types.add<DeathDust>("objGlaciowingDeath", bodyData("sprGlaciowingHurt", 0), countSecondAreaKill);
     types.add<objGlaciBoomerang>("objGlaciBoomerang", bulletData("sprGlaciBoomerang", 0, 1.5));

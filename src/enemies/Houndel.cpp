@@ -115,7 +115,7 @@ Act resniffing() {
 void terrify(EnemyRow& row) {
     row.attack = row.defence = 0;
     row.intro = "* Houndel can smell all of them\n  on you.";
-    row.check = "* HOUNDEL 0 ATK 0 DEF\n* Cannot see it coming.";
+    row.check = "* Cannot see it coming.";
     row.acts.clear();
     row.regular = row.scared = {"* He knows.", "* The axe is rattling.", "* Still at his post."};
     row.speech = {"H-halt...?", "That's dust.\nThat's ALL\ndust.", "Good human.\nNice human.\nStay..."};
@@ -137,7 +137,7 @@ class Houndel final : public Enemy {
             .death = "objHoundelDeath",
             .bubble = Bubble::large,
             .intro = "* Houndel bars the way, a little to\n  the left of it.",
-            .check = "* HOUNDEL 19 ATK 30 DEF\n* Has never seen a human, or anything.\n* Goes entirely by smell.",
+            .check = "* Has never seen a human, or anything.\n* Goes entirely by smell.",
             .acts = {rolling(), resniffing()},
             .regular = {"* Houndel salutes a cactus.",
                         "* Houndel treads on his ear, and\n  demands to know who did it.",
@@ -174,7 +174,7 @@ class Houndel final : public Enemy {
 } // namespace
 
 void addHoundel(ObjectTypes& types, EnemyTable& table) {
-    table.add<Houndel>(10);
+    table.add<Houndel>(enemy::houndel);
     types.add<objHoundelFight>("objHoundelFight", bodyData("sprHoundel", 0));
     types.add<DeathDust>("objHoundelDeath", bodyData("sprHoundelHurt", 0), fellGuard);
     types.add<objHoundelAx>("objHoundelAx", bulletData("sprHoundelAx", 0));

@@ -83,13 +83,14 @@ class Jellopod final : public Enemy {
             .exp = {1, 2, 3},
             .gold = {5, 6, 7},
             .area = 1,
+            .roams = true,
             .fleeable = true,
             .tint = colours::green,
             .body = "objJellopodFight",
             .bodyY = 215,
             .death = "objJellopodDeath",
             .intro = "* Jellopod arrives, and goes on\n  arriving for a while.",
-            .check = "* JELLOPOD 15 ATK 5 DEF\n* The sea left, so it grew feet.\n* You can see its last meal.",
+            .check = "* The sea left, so it grew feet.\n* You can see its last meal.",
             .acts = {{{.label = "* Proceed", .text = "* You make to walk past.\n* Jellopod is also over there."}},
                      {
                          {.label = "* Imitate",
@@ -119,7 +120,7 @@ class Jellopod final : public Enemy {
 } // namespace
 
 void addJellopod(ObjectTypes& types, EnemyTable& table) {
-    table.add<Jellopod>(4);
+    table.add<Jellopod>(enemy::jellopod);
     types.add<objJellopodFight>("objJellopodFight", bodyData("sprJellopod", 1));
     types.add<DeathDust>("objJellopodDeath", bodyData("sprJellopodHurt", 0), countFirstAreaKill);
     types.add<objJellopodAttackTimer>("objJellopodAttackTimer");

@@ -151,13 +151,14 @@ class Lankrig final : public Enemy {
             .yieldsWhenWeak = false,
             .boss = true,
             .music = "musFailedStar",
+            .onStage = false,
             .tint = {125, 65, 125},
             .body = "objLankrigFight",
             .bodyY = 143,
             .bubble = Bubble::large,
             .intro = "* Lankrig unfolds, and goes on\n  unfolding.",
-            .check =
-                "* LANKRIG 16 ATK YES DEF\n* Several people, none of them well.\n* Has not won an argument in years.",
+            .check = "* Several people, none of them well.\n* Has not won an argument in years.",
+            .checkedDefence = "YES",
             .acts = {{{.label = "* Nothing",
                        .text = "* You do nothing.\n* Lankrig, who has done it for nine\n  years, finds fault with "
                                "your form."}},
@@ -205,7 +206,7 @@ class Lankrig final : public Enemy {
 } // namespace
 
 void addLankrig(ObjectTypes& types, EnemyTable& table) {
-    table.add<Lankrig>(6);
+    table.add<Lankrig>(enemy::lankrig);
     types.add<objLankrigFight>("objLankrigFight", bodyData("sprLankrig", 0.2));
     types.add<objLankrigBack>("objLankrigBack", {.sprite = "sprLankrigBack", .depth = battleDepth::bullet});
     addLankrigAttacks(types);

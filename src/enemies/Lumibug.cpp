@@ -103,13 +103,14 @@ class Lumibug final : public Enemy {
             .exp = {2, 3, 4},
             .gold = {15, 16, 17},
             .area = 1,
+            .roams = true,
             .fleeable = true,
             .tint = {192, 192, 255},
             .body = "objLumibugFight",
             .bodyY = 115,
             .death = "objLumibugDeath",
             .intro = "* A small light comes sobbing by.\n* It is Lumibug.",
-            .check = "* LUMIBUG 7 ATK 0 DEF\n* Drawn to its own lamp, and has\n  never once caught up with it.",
+            .check = "* Drawn to its own lamp, and has\n  never once caught up with it.",
             .acts = {{
                 {.label = "* Console", .text = "* You say it is a very good lamp.\n* Lumibug cries a little quieter."},
                 {.label = "* Console(NEW!)",
@@ -139,7 +140,7 @@ class Lumibug final : public Enemy {
 } // namespace
 
 void addLumibug(ObjectTypes& types, EnemyTable& table) {
-    table.add<Lumibug>(2);
+    table.add<Lumibug>(enemy::lumibug);
     types.add<objLumibugFight>("objLumibugFight", bodyData("sprLumibug", 0.25));
     types.add<DeathDust>("objLumibugDeath", bodyData("sprLumibugHurt", 0), countFirstAreaKill);
     types.add<objLumibugAttack>("objLumibugAttack");

@@ -18,7 +18,7 @@ class Nobody final : public Enemy {
 } // namespace
 
 void addNobody(ObjectTypes& /*types*/, EnemyTable& table) {
-    table.add<Nobody>(EnemyTable::nobody);
+    table.add<Nobody>(enemy::nobody);
 }
 
 } // namespace corvie

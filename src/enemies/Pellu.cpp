@@ -52,6 +52,7 @@ class Pellu final : public Enemy {
             .exp = {5, 6, 7},
             .gold = {30, 35, 40},
             .area = 2,
+            .roams = true,
             .fleeable = true,
             .tint = {70, 160, 190},
             .body = "objPelluFight",
@@ -59,7 +60,7 @@ class Pellu final : public Enemy {
             .death = "objPelluDeath",
             .bubble = Bubble::large,
             .intro = "* A trail of wet sand leads to Pellu.",
-            .check = "* PELLU 17 ATK 16 DEF\n* Was a foot taller this morning.\n* The hat was its only shade.",
+            .check = "* Was a foot taller this morning.\n* The hat was its only shade.",
             .acts = {{
                 {.label = "* Console",
                  .text = "* You say that bare heads are in.\n* Pellu checks in its own puddle.\n* It has seen worse."},
@@ -87,7 +88,7 @@ class Pellu final : public Enemy {
 } // namespace
 
 void addPellu(ObjectTypes& types, EnemyTable& table) {
-    table.add<Pellu>(8);
+    table.add<Pellu>(enemy::pellu);
     types.add<EnemyBody>("objPelluFight", bodyData("sprPellu", 0.04), "sprPelluHurt");
     types.add<DeathDust>("objPelluDeath", bodyData("sprPelluHurt", 0), countSecondAreaKill);
     types.add<objPelluMeltAttack>("objPelluMeltAttack");

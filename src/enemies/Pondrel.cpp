@@ -139,10 +139,6 @@ class objCenterFly final : public AttackObject {
     }
 };
 
-std::string checkText(const std::string& attack) {
-    return "* PONDREL " + attack + " ATK 2 DEF\n* Life is unfair for this enemy.";
-}
-
 Act compliment() {
     return {
         {.label = "* Compliment",
@@ -162,12 +158,8 @@ Act tease() {
          .text = "* You say only a fool would bite you.\n* Pondrel is furious, and qualified.\n* Its ATK rose by 2."},
         {.label = "* Tease(NEW?\?)",
          .text = "* You play a tune on its ribs.\n* Pondrel rattles with rage.\n* Its ATK peaks at 15.",
-         .check = checkText("13"),
          .attack = 13},
-        {.label = "* Tease(Useless)",
-         .text = "* Pondrel has no angrier to get.",
-         .check = checkText("15(!)"),
-         .attack = 15},
+        {.label = "* Tease(Useless)", .text = "* Pondrel has no angrier to get.", .attackMark = "(!)", .attack = 15},
     };
 }
 
@@ -181,6 +173,7 @@ class Pondrel final : public Enemy {
             .exp = {2, 3, 4},
             .gold = {20, 22, 24},
             .area = 1,
+            .roams = true,
             .fleeable = true,
             .tpPerHit = 15,
             .tint = {153, 204, 102},
@@ -188,7 +181,7 @@ class Pondrel final : public Enemy {
             .bodyY = 185,
             .death = "objPondrelDeath",
             .intro = "* Pondrel rattles out of the reeds.",
-            .check = checkText("11"),
+            .check = "* Life is unfair for this enemy.",
             .acts = {compliment(), tease()},
             .regular = {"* Pondrel is working out which end\n  of you to start with.",
                         "* A fly goes in at Pondrel's mouth\n  and out between its ribs.",
@@ -216,7 +209,7 @@ class Pondrel final : public Enemy {
 } // namespace
 
 void addPondrel(ObjectTypes& types, EnemyTable& table) {
-    table.add<Pondrel>(1);
+    table.add<Pondrel>(enemy::pondrel);
     types.add<EnemyBody>("objPondrelBody", bodyData("sprPondrelBody", 0.04), "sprPondrelHurt");
     types.add<objPondrelHead>("objPondrelHead", bodyData("sprPondrelHead", 0.04));
     types.add<DeathDust>("objPondrelDeath", bodyData("sprPondrelHurt", 0), countFirstAreaKill);

@@ -4,7 +4,7 @@
 
 namespace corvie {
 
-/// Registers every enemy's object types, and returns who stands behind each enemy index.
+/// Registers every enemy's object types, and returns who stands behind each index of state/EnemyIndex.h.
 EnemyTable registerEnemies(ObjectTypes& types);
 
 // Each enemy's file adds its row and its types.

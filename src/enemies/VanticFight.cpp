@@ -94,7 +94,7 @@ class objVanticFight final : public Instance {
         if (!hero || !enemy) return staging_.stop();
         if (staging_.at(30)) {
             hero->setSprite("sprKelvDIntro");
-            if (global.enemyIndex == 1) enemy->setSprite("sprDiamelIdle");
+            if (global.enemyIndex == enemy::diamel) enemy->setSprite("sprDiamelIdle");
             hero->slideToPlace();
             enemy->slideToPlace();
         }

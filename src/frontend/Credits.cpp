@@ -1,6 +1,7 @@
 #include "frontend/Credits.h"
 
 #include "frontend/Screen.h"
+#include "runtime/ObjectTypes.h"
 
 namespace corvie {
 namespace {
@@ -132,6 +133,10 @@ void objCredits::draw(Painter& painter) {
     painter.sprite("sprZoltThinking", img, {370, 2760 - yy}, {.scale = 2});
     painter.sprite("sprGorlathCrackinBones", img, {270, 2747 - yy}, {.scale = 2});
     painter.cover(colours::black, alp);
+}
+
+void registerCredits(ObjectTypes& types) {
+    types.add<objCredits>("objCredits");
 }
 
 } // namespace corvie

@@ -20,4 +20,8 @@ class objCredits final : public Instance {
     double img = 0;
 };
 
+class ObjectTypes;
+
+void registerCredits(ObjectTypes& types);
+
 } // namespace corvie

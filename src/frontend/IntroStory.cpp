@@ -6,6 +6,7 @@
 #include "frontend/Screen.h"
 #include "frontend/StoredSettings.h"
 #include "frontend/Title.h"
+#include "runtime/ObjectTypes.h"
 #include "state/GlobalState.h"
 #include "ui/Keys.h"
 
@@ -119,6 +120,10 @@ void objIntroStory::draw(Painter& painter) {
     painter.text({112, 322}, text, {.colour = shadow, .alpha = alp, .lineSpacing = 30});
     painter.text({110, 320}, text, {.colour = ink, .alpha = alp, .lineSpacing = 30});
     painter.cover(colours::black, alp2);
+}
+
+void registerIntroStory(ObjectTypes& types) {
+    types.add<objIntroStory>("objIntroStory");
 }
 
 } // namespace corvie

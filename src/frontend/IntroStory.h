@@ -33,4 +33,8 @@ class objIntroStory final : public Instance {
     std::size_t codeIndex = 0;
 };
 
+class ObjectTypes;
+
+void registerIntroStory(ObjectTypes& types);
+
 } // namespace corvie

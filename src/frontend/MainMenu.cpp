@@ -3,6 +3,7 @@
 #include "frontend/Naming.h"
 #include "frontend/SettingsScreen.h"
 #include "frontend/StoredSettings.h"
+#include "runtime/ObjectTypes.h"
 #include "state/FirstGlobals.h"
 #include "state/SaveBox.h"
 #include "ui/Cursor.h"
@@ -136,6 +137,10 @@ void objTip::drawQuestion(Painter& painter) const {
                  {.lineSpacing = 30});
     painter.text({200, 250}, "No", Inks{}.of(!pos2));
     painter.text({350, 250}, "Yes", Inks{.selected = colours::red}.of(pos2));
+}
+
+void registerMainMenu(ObjectTypes& types) {
+    types.add<objTip>("objTip");
 }
 
 } // namespace corvie

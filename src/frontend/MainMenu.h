@@ -28,4 +28,8 @@ class objTip final : public GuardedScreen {
     bool pos2 = false;    ///< its cursor is on "Yes"
 };
 
+class ObjectTypes;
+
+void registerMainMenu(ObjectTypes& types);
+
 } // namespace corvie

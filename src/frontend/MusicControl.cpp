@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "runtime/ObjectTypes.h"
 #include "runtime/World.h"
 #include "state/GlobalState.h"
 
@@ -91,6 +92,11 @@ void objMusicControl::keepUndergroundTheme() {
     Cue cue = global.genocide() ? Cue{emptiedUnderground, {underground}} : Cue{underground, {emptiedUnderground}};
     if (kind_ == Kind::standard || world().inRoom("rmDUEnd")) cue.stop[1] = town;
     play(audio(), cue);
+}
+
+void registerMusicControl(ObjectTypes& types) {
+    types.add<objMusicControl>("objMusicControl", {.visible = false});
+    types.add<objMusicControl>("objMusicControl_Backup", {.visible = false}, objMusicControl::Kind::backup);
 }
 
 } // namespace corvie

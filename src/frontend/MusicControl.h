@@ -23,4 +23,8 @@ private:
     Kind kind_;
 };
 
+class ObjectTypes;
+
+void registerMusicControl(ObjectTypes& types);
+
 } // namespace corvie

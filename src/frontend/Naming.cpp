@@ -5,6 +5,7 @@
 #include "frontend/MainMenu.h"
 #include "frontend/SpecialNameTable.h"
 #include "frontend/StoredSettings.h"
+#include "runtime/ObjectTypes.h"
 #include "state/Fades.h"
 #include "state/GlobalState.h"
 
@@ -81,6 +82,12 @@ void objYourNameShowNoPossible::step() {
     beginGame("musFullMenu");
     if (global.reset < std::numeric_limits<int>::max()) ++global.reset;
     store(world(), SaveKeys::resetCount);
+}
+
+void registerNaming(ObjectTypes& types) {
+    types.add<objNameYourself>("objNameYourself");
+    types.add<objYourNameShow>("objYourNameShow");
+    types.add<objYourNameShowNoPossible>("objYourNameShowNoPossible");
 }
 
 } // namespace corvie

@@ -44,4 +44,8 @@ class objYourNameShowNoPossible final : public NameConfirmation {
     }
 };
 
+class ObjectTypes;
+
+void registerNaming(ObjectTypes& types);
+
 } // namespace corvie

@@ -1,6 +1,7 @@
 #include "frontend/Password.h"
 
 #include "frontend/StoredSettings.h"
+#include "runtime/ObjectTypes.h"
 #include "state/GlobalState.h"
 #include "ui/Keys.h"
 
@@ -83,6 +84,11 @@ void objPasswordShow::draw(Painter& painter) {
     painter.text({320, 100}, "Wild Youtube URL appears!\nAre you sure you want to\n" + prize_.question,
                  {.colour = dimGrey, .lineSpacing = 30});
     drawChoices(painter, "Back", "Sure", inks);
+}
+
+void registerPassword(ObjectTypes& types) {
+    types.add<objPasswordPass>("objPasswordPass");
+    types.add<objPasswordShow>("objPasswordShow");
 }
 
 } // namespace corvie

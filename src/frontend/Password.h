@@ -44,4 +44,8 @@ private:
     PasswordBackdrop backdrop_;
 };
 
+class ObjectTypes;
+
+void registerPassword(ObjectTypes& types);
+
 } // namespace corvie

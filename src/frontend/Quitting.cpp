@@ -1,7 +1,9 @@
 #include "frontend/Quitting.h"
 
+#include "runtime/ObjectTypes.h"
 #include "runtime/World.h"
 #include "state/GlobalState.h"
+#include "ui/Depths.h"
 
 namespace corvie {
 namespace {
@@ -43,6 +45,10 @@ void objQuitting::step() {
 void objQuitting::draw(Painter& painter) {
     painter.useViewCoordinates();
     painter.sprite("sprQuitting", img, {10, 10}, {.alpha = alp});
+}
+
+void registerQuitting(ObjectTypes& types) {
+    types.add<objQuitting>("objQuitting", {.depth = depths::overlay, .persistent = true});
 }
 
 } // namespace corvie

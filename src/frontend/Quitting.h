@@ -23,4 +23,8 @@ private:
     int img = 0;
 };
 
+class ObjectTypes;
+
+void registerQuitting(ObjectTypes& types);
+
 } // namespace corvie

@@ -6,8 +6,11 @@
 #include "battle/PlayerAttack.h"
 #include "battle/Soul.h"
 #include "frontend/Screen.h"
+#include "runtime/ObjectTypes.h"
 #include "state/GlobalState.h"
 #include "state/Variables.h"
+#include "ui/Cursor.h"
+#include "ui/Depths.h"
 
 namespace corvie {
 
@@ -104,6 +107,10 @@ void objRoomControl::draw(Painter& painter) {
     painter.text({230, 55}, "RESET", red);
     painter.text({310, 55}, std::to_string(global.reset), red);
     painter.sprite("sprDebugMode", 0, {320, 60}, {.scale = 2, .alpha = alp - 0.5});
+}
+
+void registerRoomControl(ObjectTypes& types) {
+    types.add<objRoomControl>("objRoomControl", {.depth = depths::overlay});
 }
 
 } // namespace corvie

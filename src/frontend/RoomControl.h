@@ -19,4 +19,8 @@ class objRoomControl final : public Console {
     double alp = 0;
 };
 
+class ObjectTypes;
+
+void registerRoomControl(ObjectTypes& types);
+
 } // namespace corvie

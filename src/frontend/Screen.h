@@ -17,11 +17,6 @@ struct Inks {
     TextLook of(bool isSelected) const { return {.colour = isSelected ? selected : plain}; }
 };
 
-/// 1, -1 or 0: the way that this frame's presses of two opposite keys lead.
-inline int pressedAlong(const Keyboard& keys, Key back, Key forward) {
-    return (keys.pressed(forward) ? 1 : 0) - (keys.pressed(back) ? 1 : 0);
-}
-
 /// How every screen's draw handler begins.
 void beginScreen(Painter& painter, Align align);
 

@@ -4,8 +4,10 @@
 
 #include "frontend/MainMenu.h"
 #include "frontend/StoredSettings.h"
+#include "runtime/ObjectTypes.h"
 #include "state/GlobalState.h"
 #include "ui/Cursor.h"
+#include "ui/Depths.h"
 #include "ui/Keys.h"
 
 namespace corvie {
@@ -101,6 +103,10 @@ void objSettings::drawFigure(Painter& painter) const {
                    {xx + twitch(), 320 + twitch()},
                    {.scale = 2, .colour = global.flavor ? Colour{140, 140, 255} : colours::white});
     if (global.clothes) painter.sprite("sprTapperDog", 0, {xx, 320}, {.scale = 2});
+}
+
+void registerSettingsScreen(ObjectTypes& types) {
+    types.add<objSettings>("objSettings", {.depth = depths::menu});
 }
 
 } // namespace corvie

@@ -28,4 +28,8 @@ class objSettings final : public Instance {
     bool writeFailed_ = false;
 };
 
+class ObjectTypes;
+
+void registerSettingsScreen(ObjectTypes& types);
+
 } // namespace corvie

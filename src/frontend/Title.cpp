@@ -2,6 +2,7 @@
 
 #include "frontend/MainMenu.h"
 #include "frontend/StoredSettings.h"
+#include "runtime/ObjectTypes.h"
 #include "state/Fades.h"
 #include "state/GlobalState.h"
 #include "state/SaveFile.h"
@@ -68,6 +69,11 @@ void objTitle2::draw(Painter& painter) {
     if (img == logo) painter.sprite("sprTitle", stillLogoFrame, {320, 240}, {.scale = 4});
     if (img == byline)
         painter.text({200, 240}, "By the Corvie team", {.scale = 1.5, .angle = 5, .colour = colours::red});
+}
+
+void registerTitle(ObjectTypes& types) {
+    types.add<objTitle>("objTitle", {.sprite = "sprTitle", .scale = 4, .frameSpeed = 0.5});
+    types.add<objTitle2>("objTitle2");
 }
 
 } // namespace corvie

@@ -37,4 +37,8 @@ class objTitle2 final : public Instance {
     int img = logo;
 };
 
+class ObjectTypes;
+
+void registerTitle(ObjectTypes& types);
+
 } // namespace corvie

@@ -4,6 +4,7 @@
 
 #include "frontend/Screen.h"
 #include "frontend/StoredSettings.h"
+#include "runtime/ObjectTypes.h"
 
 namespace corvie {
 
@@ -31,6 +32,10 @@ void objWarningScreen::draw(Painter& painter) {
                  "YOU WERE WARNED.\n\n"
                  "(Press any key to continue)",
                  {.alpha = alp - 3});
+}
+
+void registerWarning(ObjectTypes& types) {
+    types.add<objWarningScreen>("objWarningScreen");
 }
 
 } // namespace corvie

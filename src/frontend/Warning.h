@@ -17,4 +17,8 @@ class objWarningScreen final : public Instance {
     bool alpMove = false; ///< set once a key is taken
 };
 
+class ObjectTypes;
+
+void registerWarning(ObjectTypes& types);
+
 } // namespace corvie

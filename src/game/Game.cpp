@@ -22,7 +22,9 @@ void setUpGame(World& world) {
     registerMenus(world.types());
     registerBattle(world.types());
     registerWorld(world.types());
-    world.provide(registerEnemies(world.types()));
+    EnemyTable enemies = registerEnemies(world.types());
+    world.provide(enemies.roamers());
+    world.provide(std::move(enemies));
     registerFrontend(world.types());
     world.provide(HandOvers{
         .battle = "objFight",

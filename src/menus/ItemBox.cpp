@@ -5,8 +5,10 @@
 
 #include "dialogue/TextBox.h"
 #include "menus/Inventory.h"
+#include "runtime/ObjectTypes.h"
 #include "state/MainChar.h"
 #include "ui/Cursor.h"
+#include "ui/Depths.h"
 #include "ui/Keys.h"
 
 namespace corvie {
@@ -128,6 +130,10 @@ void objMenuUsing::draw(Painter& painter) {
     const double room = textBox::frame.right - 15 - textBox::text.x;
     const double squeeze = std::min(1.0, room / painter.font().width(typewriter_.text()));
     painter.text(textBox::text + offset, typewriter_.shownText(), {.xscale = squeeze, .lineSpacing = 45});
+}
+
+void registerItemBox(ObjectTypes& types) {
+    types.add<objMenuUsing>("objMenuUsing", {.depth = depths::textBox});
 }
 
 } // namespace corvie

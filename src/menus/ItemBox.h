@@ -24,4 +24,8 @@ class objMenuUsing final : public Instance {
     Typewriter typewriter_;
 };
 
+class ObjectTypes;
+
+void registerItemBox(ObjectTypes& types);
+
 } // namespace corvie

@@ -3,8 +3,10 @@
 #include "dialogue/TextBox.h"
 #include "menus/Inventory.h"
 #include "menus/StorageBox.h"
+#include "runtime/ObjectTypes.h"
 #include "state/MainChar.h"
 #include "ui/Cursor.h"
+#include "ui/Depths.h"
 
 namespace corvie {
 namespace {
@@ -142,6 +144,14 @@ void objOldBox::step() {
 void objSnailPie::step() {
     const auto* figure = world().overlapping<objTolvy>(Circle{position(), 20});
     if (figure && figure->canMove && keys().pressed(Key::Z)) world().make<objPieDialogue>(position());
+}
+
+void registerLegacyBox(ObjectTypes& types) {
+    types.add<objTolvy>("objTolvy", {.sprite = "sprTolvy", .scale = 2});
+    types.add<objSnailPie>("objSnailPie", {.sprite = "sprSnailPie", .scale = 2, .solid = true});
+    types.add<objOldBox>("objOldBox", {.sprite = "sprBox", .scale = 2, .solid = true});
+    types.add<objPieDialogue>("objPieDialogue", {.depth = depths::textBox});
+    types.add<objBoxDialogue>("objBoxDialogue", {.depth = depths::textBox});
 }
 
 } // namespace corvie

@@ -72,4 +72,8 @@ class objSnailPie final : public Instance {
     void step() override;
 };
 
+class ObjectTypes;
+
+void registerLegacyBox(ObjectTypes& types);
+
 } // namespace corvie

@@ -2,7 +2,9 @@
 
 #include "dialogue/TextBox.h"
 #include "menus/Inventory.h"
+#include "runtime/ObjectTypes.h"
 #include "state/MainChar.h"
+#include "ui/Depths.h"
 #include "ui/FramedBox.h"
 
 namespace corvie {
@@ -102,6 +104,10 @@ void objMenu::draw(Painter& painter) {
     if (player->mact != MenuPage::nothing) drawFramedBox(painter, {140, 50, 450, 405});
     if (player->mact == MenuPage::stat) drawStats(painter);
     if (player->mact == MenuPage::item && open) drawItems(painter, *player);
+}
+
+void registerMenu(ObjectTypes& types) {
+    types.add<objMenu>("objMenu", {.depth = depths::menu});
 }
 
 } // namespace corvie

@@ -9,4 +9,8 @@ class objMenu final : public Instance {
     void draw(Painter& painter) override;
 };
 
+class ObjectTypes;
+
+void registerMenu(ObjectTypes& types);
+
 } // namespace corvie

@@ -2,9 +2,11 @@
 
 #include "menus/Inventory.h"
 #include "menus/ItemTable.h"
+#include "runtime/ObjectTypes.h"
 #include "state/Fades.h"
 #include "state/MainChar.h"
 #include "ui/Cursor.h"
+#include "ui/Depths.h"
 #include "ui/FramedBox.h"
 #include "ui/Keys.h"
 
@@ -126,7 +128,7 @@ void objShop::moveCursors() {
     // This one moves in silence, and not in the frame in which its row is chosen or the list is left.
     const bool leaving = acceptPressed(keys()) || cancelPressed(keys());
     if (menu == Screen::goods && !(timerLeft(guard) == 0 && leaving)) {
-        posC_ = wrapped(posC_, (keys().pressed(Key::Down) ? 1 : 0) - (keys().pressed(Key::Up) ? 1 : 0), rowCount);
+        posC_ = wrapped(posC_, pressedAlong(keys(), Key::Up, Key::Down), rowCount);
     }
 }
 
@@ -270,6 +272,12 @@ void objShop::drawPanels(Painter& painter, const TextLook& ink) const {
         painter.text({540, 200}, "No", ink);
         drawCursor(painter, {posB_ == yes ? 400.0 : 520.0, 215});
     }
+}
+
+void registerShop(ObjectTypes& types) {
+    types.add<objShopEnter>("objShopEnter", {.visible = false});
+    types.add<objShopEnterBlack>("objShopEnterBlack", {.depth = depths::curtain});
+    types.add<objShop>("objShop", {.frameSpeed = 0.1, .depth = depths::menu - 1});
 }
 
 } // namespace corvie

@@ -58,4 +58,8 @@ private:
     Typewriter typewriter_;
 };
 
+class ObjectTypes;
+
+void registerShop(ObjectTypes& types);
+
 } // namespace corvie

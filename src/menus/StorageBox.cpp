@@ -1,6 +1,10 @@
 #include "menus/StorageBox.h"
 
+#include "menus/Pickups.h"
+#include "runtime/ObjectTypes.h"
+#include "state/InteractTrigger.h"
 #include "ui/Cursor.h"
+#include "ui/Depths.h"
 
 namespace corvie {
 namespace {
@@ -48,6 +52,12 @@ void objBoxMenu::drawContents(Painter& painter) const {
         }
     }
     painter.sprite("sprSoul", 0, {35 + columnWidth * hpos, 100 + rowHeight * vpos});
+}
+
+void registerStorageBox(ObjectTypes& types) {
+    addHotspot(types, "objBox", {.sprite = "sprBox", .solid = true});
+    types.add<objBoxMenu>("objBoxMenu", {.depth = depths::textBox - 2});
+    types.add<OneShot>("objBoxWorking", {}, objBoxMenu::transfer);
 }
 
 } // namespace corvie

@@ -24,4 +24,8 @@ private:
     void drawContents(Painter& painter) const override;
 };
 
+class ObjectTypes;
+
+void registerStorageBox(ObjectTypes& types);
+
 } // namespace corvie

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "runtime/ObjectTypes.h"
 #include "ui/Cursor.h"
+#include "ui/Depths.h"
 
 namespace corvie {
 namespace {
@@ -67,6 +69,11 @@ void objTalkMenu::drawContents(Painter& painter) const {
     painter.text({280, 60}, '[' + std::to_string(topic + 1) + '/' + std::to_string(topicCount()) + ']', {.alpha = 0.5});
     painter.sprite("sprZibbieFace", 10, {10, 220}, {.scale = 3});
     painter.text({160, 100}, topics[topic]);
+}
+
+void registerTopics(ObjectTypes& types) {
+    types.add<objTalkMenu>("objTalkMenu", {.depth = depths::menu - 1});
+    types.add<objShowNewTopic>("objShowNewTopic", {.depth = depths::textBox - 1});
 }
 
 } // namespace corvie

@@ -29,4 +29,8 @@ class objTalkMenu final : public FullPage {
     void drawContents(Painter& painter) const override;
 };
 
+class ObjectTypes;
+
+void registerTopics(ObjectTypes& types);
+
 } // namespace corvie

@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -22,6 +24,29 @@ void upload(ALuint buffer, const OggFile& file, std::span<const std::int16_t> sa
     alBufferData(buffer, file.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                  static_cast<ALsizei>(samples.size_bytes()), file.sampleRate());
 }
+
+/// Keeps the sound libraries from writing to stderr while it lasts. Looking for a device that is not there, they
+/// would write many lines of their own; the game says so in one.
+class QuietStderr {
+public:
+    QuietStderr() : saved_(dup(STDERR_FILENO)) {
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) close(nowhere);
+    }
+
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_;
+};
 
 } // namespace
 
@@ -128,6 +153,7 @@ private:
 
 std::unique_ptr<OpenAlMixer> OpenAlMixer::open() {
     constexpr int attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    const QuietStderr quiet;
     return over(alcOpenDevice(nullptr), attributes);
 }
 

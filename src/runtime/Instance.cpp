@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/Slide.h"
 #include "runtime/World.h"
 
 namespace corvie {
@@ -77,25 +78,12 @@ bool Instance::placeFree(Point place) const {
     });
 }
 
-void Instance::moveToContact(double direction, double limit) {
-    if (!placeFree(position())) return;
-    const Point pixel = polar(1, direction);
-    for (int moved = 1; !above(moved, limit) && placeFree(position() + pixel); ++moved) moveTo(position() + pixel);
-}
-
 void Instance::stopAtSolids() {
     if (placeFree(position())) return;
-    moveTo(previous);
-    if (!placeFree({x + hspeed, y})) {
-        moveToContact(hspeed > 0 ? 0 : 180, std::abs(hspeed));
-        hspeed = 0;
-    }
-    if (!placeFree({x, y + vspeed})) {
-        moveToContact(vspeed > 0 ? 270 : 90, std::abs(vspeed));
-        vspeed = 0;
-    }
-    if (!placeFree({x + hspeed, y + vspeed})) hspeed = 0;
-    if (placeFree({x + hspeed, y + vspeed})) moveTo({x + hspeed, y + vspeed});
+    Point speeds{hspeed, vspeed};
+    moveTo(slideAlongSolids(previous, speeds, [this](Point place) { return placeFree(place); }));
+    hspeed = speeds.x;
+    vspeed = speeds.y;
 }
 
 bool Instance::outsideRoom() const {

@@ -122,8 +122,6 @@ public:
     }
     /// Whether it would overlap nothing solid if it stood there.
     bool placeFree(Point place) const;
-    /// Moves at most `limit` pixels, stopping just before a solid; not at all if it overlaps one already.
-    void moveToContact(double direction, double limit);
     /// For a collision handler: undoes this frame's move if it ended in a solid, and then goes as far as it can on
     /// each axis, so that the instance slides along walls and comes to rest against them.
     void stopAtSolids();

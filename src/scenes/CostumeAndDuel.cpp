@@ -40,7 +40,7 @@ Page unmasking() {
 Page draw() {
     return handOver().then([](Director& d) {
         d.world().make<objToFight>(d.player().position());
-        global.enemyIndex = duelEnemyIndex;
+        global.enemyIndex = enemy::zolt;
         d.each<Duellist>([](auto& him) { him.talk = Duellist::spotless; }); // ends the silhouettes' fade
     });
 }
@@ -67,15 +67,16 @@ Block faceOff() {
 
 /// What he makes of her, between the same beginning and the same end.
 Block verdict(Duellist::Talk talk, std::initializer_list<const char*> findings) {
-    std::vector<Page> pages{zolt(14, "* ..."), zolt(15, "* Human.")};
-    for (const char* finding : findings) pages.push_back(zolt(15, finding));
-    pages.insert(pages.end(), {
-                                  zolt(15, "* Kindness is easy with\n  the harmless. Here is its\n  final test."),
-                                  zolt(15, "* Prove that you will not\n  raise your hand, even\n  against..."),
-                                  zolt(15, "* A killer with no mercy\n  in him anywhere."),
-                                  zolt(15, "* En garde."),
-                                  draw(),
-                              });
+    std::vector<Page> pages{zolt(ZoltFace::solemn, "* ..."), zolt(ZoltFace::resolved, "* Human.")};
+    for (const char* finding : findings) pages.push_back(zolt(ZoltFace::resolved, finding));
+    pages.insert(pages.end(),
+                 {
+                     zolt(ZoltFace::resolved, "* Kindness is easy with\n  the harmless. Here is its\n  final test."),
+                     zolt(ZoltFace::resolved, "* Prove that you will not\n  raise your hand, even\n  against..."),
+                     zolt(ZoltFace::resolved, "* A killer with no mercy\n  in him anywhere."),
+                     zolt(ZoltFace::resolved, "* En garde."),
+                     draw(),
+                 });
     return {.key = talking<Duellist>(talk), .pages = std::move(pages)};
 }
 
@@ -135,22 +136,27 @@ Page partFromCaddow() {
 Block meetingCaddow() {
     return {.key = caddowIs(objCaddow::stranger),
             .pages = {
-                caddow(0, "* Oh, hello!{15} Are you a child\n  too? I thought they had\n  stopped making us."),
-                caddow(20, "* I can tell,{15} because nobody\n  picks a striped sweater\n  for themselves."),
-                caddow(0, "* You look sweet.{15} Not in the\n  eating way! I hope we can\n  be friends."),
-                caddow(20, "* I'm Caddow.{15} Let's meet\n  again, further on. Do try\n  to last."),
+                caddow(CaddowFace::friendly,
+                       "* Oh, hello!{15} Are you a child\n  too? I thought they had\n  stopped making us."),
+                caddow(CaddowFace::beaming,
+                       "* I can tell,{15} because nobody\n  picks a striped sweater\n  for themselves."),
+                caddow(CaddowFace::friendly,
+                       "* You look sweet.{15} Not in the\n  eating way! I hope we can\n  be friends."),
+                caddow(CaddowFace::beaming, "* I'm Caddow.{15} Let's meet\n  again, further on. Do try\n  to last."),
                 partFromCaddow(),
             }};
 }
 
 Block caddowLikesHer() {
     return {.key = caddowIs(objCaddow::friendly),
-            .pages = {caddow(0, "* I like you already. It\n  saves time, down here."), partFromCaddow()}};
+            .pages = {caddow(CaddowFace::friendly, "* I like you already. It\n  saves time, down here."),
+                      partFromCaddow()}};
 }
 
 Block caddowListens() {
     return {.key = caddowIs(objCaddow::uneasy),
-            .pages = {caddow(18, "* It's funny,{15} I can't hear\n  one tummy rumbling. It's\n  never been so quiet."),
+            .pages = {caddow(CaddowFace::uneasy,
+                             "* It's funny,{15} I can't hear\n  one tummy rumbling. It's\n  never been so quiet."),
                       partFromCaddow()}};
 }
 

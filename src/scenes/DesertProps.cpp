@@ -72,7 +72,7 @@ Block lookInTheStand() {
 }
 
 void startGuardBattle(Director& d) {
-    global.enemyIndex = 10;
+    global.enemyIndex = enemy::houndel;
     d.world().make<objToFight>(d.player().position());
 }
 

@@ -62,6 +62,11 @@ Block kingsDoor() {
             }};
 }
 
+Block basementDoor() {
+    return {.key = playerNear("objBasementDoor", 100),
+            .pages = {say("* It's locked."), say("* There should be a key\n  somewhere."), close(3)}};
+}
+
 Block spareRoom() {
     return {.key = playerNear("objYourRoom", 60),
             .pages = {
@@ -113,8 +118,10 @@ Block curtains() {
 } // namespace
 
 Script houseProps() {
-    return {kingAtTheStove(), fridgeWithChocolate(), emptyFridge(), chair(), kingsDoor(), spareRoom(), bed(), diary(),
-            curtains()};
+    return {
+        kingAtTheStove(), fridgeWithChocolate(), emptyFridge(), chair(), kingsDoor(),
+        basementDoor(),   spareRoom(),           bed(),         diary(), curtains(),
+    };
 }
 
 } // namespace corvie::scenes

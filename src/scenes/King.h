@@ -7,8 +7,8 @@
 namespace corvie::scenes {
 
 /// He is never in a hurry.
-inline Page king(int expression, Text words) {
-    return borval(expression, std::move(words)).slow(2);
+inline Page king(BorvalFace face, Text words) {
+    return borval(face, std::move(words)).slow(2);
 }
 
 /// The king, if this is that room and he is in it.

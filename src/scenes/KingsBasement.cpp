@@ -22,7 +22,7 @@ Condition facingHim(objBorval::Talk talk) {
 }
 
 void startTheRace(Director& d) {
-    d.audio().replay("musMinorPanic");
+    if (!d.audio().playing("musMinorPanic")) d.audio().play("musMinorPanic");
     d.each<objTimer>([](auto& timer) { timer.timing = true; });
 }
 
@@ -66,13 +66,13 @@ Block theMaze() {
                 .then([](Director& d) { setSpikeWalls(d.world(), true); }),
             grim("* You have very little left\n  to do, child.").shaking(),
             borval("* I laid every brick of this place.\n* You will not find the end of it.").slow(2).shaking(),
-            zib(1, "* Ooh, a maze! Who keeps a\n  maze under the kitchen?"),
-            zib(2, "* Don't fret.{12} Heaps of humans\n  got out of here.\n* Heaps, and small bundles."),
-            zib(6, "* Hey,{12} what's that clock\n  doing up there?").then(create("objTimer")),
-            zib(0, "* Uh oh."),
-            zib(2, "* You know what it means when\n  the numbers go DOWN?"),
-            zib(8, "* IT MEANS RUN, YOU\n  BOILED TURNIP!").inTone(Tone::second),
-            zib(8, "* Go! Go! Go!"),
+            zib(ZibFace::delighted, "* Ooh, a maze! Who keeps a\n  maze under the kitchen?"),
+            zib(ZibFace::sly, "* Don't fret.{12} Heaps of humans\n  got out of here.\n* Heaps, and small bundles."),
+            zib(ZibFace::curious, "* Hey,{12} what's that clock\n  doing up there?").then(create("objTimer")),
+            zib(ZibFace::chirpy, "* Uh oh."),
+            zib(ZibFace::sly, "* You know what it means when\n  the numbers go DOWN?"),
+            zib(ZibFace::shrieking, "* IT MEANS RUN, YOU\n  BOILED TURNIP!").inTone(Tone::second),
+            zib(ZibFace::shrieking, "* Go! Go! Go!"),
             close(5).then(startTheRace),
         }};
 }
@@ -96,13 +96,13 @@ Block theLastWarning() {
             say("* Your knees would like to obey."),
             say("* You say no."),
             grim("* . . .{30}\n* Very well."),
-            borval(20, "* Then it must be the axe.\n* I do so hate the axe.")
+            borval(BorvalFace::monstrous, "* Then it must be the axe.\n* I do so hate the axe.")
                 .slow(3)
                 .shaking()
                 .then(roundsOnHer("sprBorvalScary", 0.25)),
-            zib(2, "* Psst. Don't panic.{4}\n* I'll toss you a little\n  something now and then.").popIn(),
-            zib(1, "* Whatever else you dodge,\n  be sure to touch the {green}green{/}!"),
-            zib(0, "* Good luck.").inTone(Tone::second),
+            zib(ZibFace::sly, "* Psst. Don't panic.{4}\n* I'll toss you a little\n  something now and then.").popIn(),
+            zib(ZibFace::delighted, "* Whatever else you dodge,\n  be sure to touch the {green}green{/}!"),
+            zib(ZibFace::chirpy, "* Good luck.").inTone(Tone::second),
             handOver().then([](Director& d) { startKingsBattle(d.world()); }),
         }};
 }
@@ -195,31 +195,33 @@ Block theEmbrace() {
 Block theFarewell() {
     return {.key = [](Director& d) { return facingHim(objBorval::parting)(d) && !global.genocide(); },
             .pages = {
-                king(14, "* I have been a wretched\n  host. I am sorry for\n  all of it."),
-                king(16, "* I never wished you harm.\n* I only found that I could\n  do it without wishing."),
-                king(14, "* Forgive me one day,\n  if you have one to spare."),
-                king(16, "* The gate is not locked.\n* I shall not stand in front\n  of it again."),
+                king(BorvalFace::grave, "* I have been a wretched\n  host. I am sorry for\n  all of it."),
+                king(BorvalFace::weary,
+                     "* I never wished you harm.\n* I only found that I could\n  do it without wishing."),
+                king(BorvalFace::grave, "* Forgive me one day,\n  if you have one to spare."),
+                king(BorvalFace::weary, "* The gate is not locked.\n* I shall not stand in front\n  of it again."),
                 stepsAside(),
             }};
 }
 
 Block thePuzzledFarewell() {
-    return {.key = [](Director& d) { return facingHim(objBorval::parting)(d) && global.genocide(); },
-            .pages = {
-                king(14, "* I am sorry for all of it."),
-                king(16, "* I never wished you harm.\n* Not at the start."),
-                king(14, "* But there is one thing\n  I cannot make out."),
-                king(22, "* You went from door to door.\n* You did not miss one."),
-                king(22, "* And then you came to me,\n  who deserved it, and\n  you stopped."),
-                king(22, "* Did you think that I might\n  be the one to stop you?"),
-                king(22, "* Did you hope so?"),
-                king(22, "* Or is it something I did,\n  and this is the worst\n  you could think of?"),
-                borval(22, "* . . .").slow(3),
-                king(24, "* Ha.{15} Ha, ha.{15}\n* Why do I ask?"),
-                king(24, "* I am alive.{15} King of all\n  these chairs.{15}\n* It will have to do."),
-                king(16, "* Go on. I shall not stand\n  in your way again."),
-                stepsAside(),
-            }};
+    return {
+        .key = [](Director& d) { return facingHim(objBorval::parting)(d) && global.genocide(); },
+        .pages = {
+            king(BorvalFace::grave, "* I am sorry for all of it."),
+            king(BorvalFace::weary, "* I never wished you harm.\n* Not at the start."),
+            king(BorvalFace::grave, "* But there is one thing\n  I cannot make out."),
+            king(BorvalFace::searching, "* You went from door to door.\n* You did not miss one."),
+            king(BorvalFace::searching, "* And then you came to me,\n  who deserved it, and\n  you stopped."),
+            king(BorvalFace::searching, "* Did you think that I might\n  be the one to stop you?"),
+            king(BorvalFace::searching, "* Did you hope so?"),
+            king(BorvalFace::searching, "* Or is it something I did,\n  and this is the worst\n  you could think of?"),
+            borval(BorvalFace::searching, "* . . .").slow(3),
+            king(BorvalFace::brokenLaugh, "* Ha.{15} Ha, ha.{15}\n* Why do I ask?"),
+            king(BorvalFace::brokenLaugh, "* I am alive.{15} King of all\n  these chairs.{15}\n* It will have to do."),
+            king(BorvalFace::weary, "* Go on. I shall not stand\n  in your way again."),
+            stepsAside(),
+        }};
 }
 
 } // namespace

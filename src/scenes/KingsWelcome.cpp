@@ -26,13 +26,15 @@ Block atTheDoor() {
             .pages = {
                 borval("* So late.{15} If somebody else has\n  had that child,{15} I shall be\n  very cross...")
                     .slow(2)
-                    .at(Side::bottom)
                     .then(pauseMusic(ruinsTheme)),
-                borval(18, "* Oh!").then(kingWalks(Facing::down, {})).atLetter(1, playSound("sndWarning")),
-                king(0, "* Hello, child. I did not\n  hear you come up."),
-                king(14, "* Wherever have you been?{15}\n* I have been counting the\n  dangers. Twice over."),
-                king(0, "* But you are home,{15} and\n  all of you is here.{15}\n* What a relief."),
-                king(0, "* Come in,{15} wipe your boots.{15}\n* What you need is a hot\n  cup of tea."),
+                borval(BorvalFace::startled, "* Oh!")
+                    .then(kingWalks(Facing::down, {}))
+                    .atLetter(1, playSound("sndWarning")),
+                king(BorvalFace::kind, "* Hello, child. I did not\n  hear you come up."),
+                king(BorvalFace::grave,
+                     "* Wherever have you been?{15}\n* I have been counting the\n  dangers. Twice over."),
+                king(BorvalFace::kind, "* But you are home,{15} and\n  all of you is here.{15}\n* What a relief."),
+                king(BorvalFace::kind, "* Come in,{15} wipe your boots.{15}\n* What you need is a hot\n  cup of tea."),
                 close(0)
                     .then(resumeMusic(ruinsTheme))
                     .then(setEvent(StoryEvent::welcomedHome))
@@ -43,9 +45,9 @@ Block atTheDoor() {
 Block inTheHall() {
     return {.key = kingAt("rmRRHAHMainRoom", StoryEvent::welcomedHome),
             .pages = {
-                king(0, "* Here we are.{15} Do make\n  yourself comfortable.{15}\n* Tense is no good."),
-                king(0, "* Look round all you like.\n* Any door that opens\n  is yours."),
-                king(0, "* I shall see to the tea.\n* It takes a great deal\n  of water."),
+                king(BorvalFace::kind, "* Here we are.{15} Do make\n  yourself comfortable.{15}\n* Tense is no good."),
+                king(BorvalFace::kind, "* Look round all you like.\n* Any door that opens\n  is yours."),
+                king(BorvalFace::kind, "* I shall see to the tea.\n* It takes a great deal\n  of water."),
                 close(30).then(kingWalks(Facing::right, {6, 0})).then(setEvent(StoryEvent::houseOpen)),
             }};
 }

@@ -110,25 +110,26 @@ Block voiceInTheDark() {
 }
 
 Block hugIgnored() {
-    return {.key = gorlathAt(StoryEvent::ambushed, ignored),
-            .pages = {
-                gorlath(4, "WELL, KID?{15} WHAT'S\nTHE HOLD-UP?").then(showsFrame(objGorlath::lurking)),
-                gorlath(4, "NOBODY TEACH YOU TO BE\nNICE TO STRANGE BIRDS\nIN THE DARK?"),
-                gorlath(2, "YOU COULD AT LEAST POINT\nYOUR FACE AT ME."),
-                gorlath(0, "..."),
-                gorlath(4, "EH.{15} LEAVE IT.").then(gorlathAtEase()).then(startMusic("musTheSmoker")),
-                gorlath(4, "THAT WAS A GOOD JOKE,\nAND YOU LET IT DIE\nOUT HERE."),
-                chain().then(setEvent(StoryEvent::gorlathIntroduced)),
-            }};
+    return {
+        .key = gorlathAt(StoryEvent::ambushed, ignored),
+        .pages = {
+            gorlath(GorlathFace::offhand, "WELL, KID?{15} WHAT'S\nTHE HOLD-UP?").then(showsFrame(objGorlath::lurking)),
+            gorlath(GorlathFace::offhand, "NOBODY TEACH YOU TO BE\nNICE TO STRANGE BIRDS\nIN THE DARK?"),
+            gorlath(GorlathFace::amused, "YOU COULD AT LEAST POINT\nYOUR FACE AT ME."),
+            gorlath(GorlathFace::lazy, "..."),
+            gorlath(GorlathFace::offhand, "EH.{15} LEAVE IT.").then(gorlathAtEase()).then(startMusic("musTheSmoker")),
+            gorlath(GorlathFace::offhand, "THAT WAS A GOOD JOKE,\nAND YOU LET IT DIE\nOUT HERE."),
+            chain().then(setEvent(StoryEvent::gorlathIntroduced)),
+        }};
 }
 
 Block hugRefused() {
     return {.key = gorlathAt(StoryEvent::ambushed, refused),
             .pages = {
-                gorlath(2, "JUST AS WELL. THE RIBS\nNEEDED RESETTING. LAST\nONE CAME OUT IN SLICES.")
+                gorlath(GorlathFace::amused, "JUST AS WELL. THE RIBS\nNEEDED RESETTING. LAST\nONE CAME OUT IN SLICES.")
                     .then(gorlathPoses("sprGorlathCrackinBones", 0.15))
                     .then(startMusic("musTheSmoker")),
-                gorlath(4, "LUCKY DAY, KID.\nDON'T SPEND IT ALL\nIN ONE PLACE."),
+                gorlath(GorlathFace::offhand, "LUCKY DAY, KID.\nDON'T SPEND IT ALL\nIN ONE PLACE."),
                 chain().then(setEvent(StoryEvent::gorlathIntroduced)),
             }};
 }
@@ -147,13 +148,13 @@ Block theHug() {
 Block afterTheHug() {
     return {.key = gorlathAt(StoryEvent::ambushed, dropped),
             .pages = {
-                gorlath(0, "I RAN TO GET AHEAD OF\nYOU. RAN. ON THESE KNEES.\nWORTH EVERY STEP.")
+                gorlath(GorlathFace::lazy, "I RAN TO GET AHEAD OF\nYOU. RAN. ON THESE KNEES.\nWORTH EVERY STEP.")
                     .then(startMusic("musTheSmoker")),
-                gorlath(2, "HAW. HAW. HAW.{15}\nYOUR FACE, KID. I WISH\nI COULD KEEP IT."),
-                gorlath(4, "SPRING-LOADED RIBS.\nTHEY RUST, BUT THEY\nNEVER GET OLD."),
-                gorlath(6, "NOW,{15} WASN'T THAT\nF  U  N ?"),
-                gorlath(4, "OH, DRY UP.{15}\nI'LL PUT IT ALL BACK IN."),
-                gorlath(0, "THERE. GOOD AS USED.").then(patchHerUp).then(gorlathAtEase()),
+                gorlath(GorlathFace::amused, "HAW. HAW. HAW.{15}\nYOUR FACE, KID. I WISH\nI COULD KEEP IT."),
+                gorlath(GorlathFace::offhand, "SPRING-LOADED RIBS.\nTHEY RUST, BUT THEY\nNEVER GET OLD."),
+                gorlath(GorlathFace::gleeful, "NOW,{15} WASN'T THAT\nF  U  N ?"),
+                gorlath(GorlathFace::offhand, "OH, DRY UP.{15}\nI'LL PUT IT ALL BACK IN."),
+                gorlath(GorlathFace::lazy, "THERE. GOOD AS USED.").then(patchHerUp).then(gorlathAtEase()),
                 chain().then(setEvent(StoryEvent::gorlathIntroduced)),
             }};
 }
@@ -162,14 +163,16 @@ Block introduction() {
     return {
         .key = gorlathAt(StoryEvent::gorlathIntroduced),
         .pages = {
-            gorlath(0, "SO.{15} SKIN, HAIR, PULSE.{15}\nTHAT MAKES YOU A HUMAN,\nDOESN'T IT?").then(gorlathAtEase()),
-            gorlath(6, "AND YOU WALKED HERE.\nON PURPOSE.\nOH, THAT'S RICH."),
-            gorlath(0, "NAME'S GORLATH.{15}\nUSED TO BE A HERON.\nSKELETON, THESE DAYS.").then(announceTopic),
-            gorlath(0, "THE JOB IS, I FIND\nHUMANS, AND THEN I\nKILL THEM."),
-            gorlath(6, "BUT{15} THAT'S JUST WAGES.{15}\nTORTURE IS WHERE MY\nHEART WOULD BE."),
-            gorlath(0, "NOW,{15} MY BROTHER ZOLT.\nHE'S MORE OF A..."),
-            gorlath(2, "HARK.{15} SPURS.\nTHAT'LL BE HIM.").then(gorlathFaces(Facing::left)),
-            gorlath(0, "BETTER GET YOU OUT OF\nSIGHT. LEG IT, KID.").then(gorlathFaces(Facing::right)),
+            gorlath(GorlathFace::lazy, "SO.{15} SKIN, HAIR, PULSE.{15}\nTHAT MAKES YOU A HUMAN,\nDOESN'T IT?")
+                .then(gorlathAtEase()),
+            gorlath(GorlathFace::gleeful, "AND YOU WALKED HERE.\nON PURPOSE.\nOH, THAT'S RICH."),
+            gorlath(GorlathFace::lazy, "NAME'S GORLATH.{15}\nUSED TO BE A HERON.\nSKELETON, THESE DAYS.")
+                .then(announceTopic),
+            gorlath(GorlathFace::lazy, "THE JOB IS, I FIND\nHUMANS, AND THEN I\nKILL THEM."),
+            gorlath(GorlathFace::gleeful, "BUT{15} THAT'S JUST WAGES.{15}\nTORTURE IS WHERE MY\nHEART WOULD BE."),
+            gorlath(GorlathFace::lazy, "NOW,{15} MY BROTHER ZOLT.\nHE'S MORE OF A..."),
+            gorlath(GorlathFace::amused, "HARK.{15} SPURS.\nTHAT'LL BE HIM.").then(gorlathFaces(Facing::left)),
+            gorlath(GorlathFace::lazy, "BETTER GET YOU OUT OF\nSIGHT. LEG IT, KID.").then(gorlathFaces(Facing::right)),
             handOver().then(runForCover).then(setEvent(StoryEvent::runningForCover)),
         }};
 }
@@ -177,8 +180,8 @@ Block introduction() {
 Block hidingPlace() {
     return {.key = gorlathAt(StoryEvent::runningForCover),
             .pages = {
-                gorlath(0, "QUICK,{15} GET BEHIND THAT{15}\n... UHH...").then(stopAtTheCactus),
-                gorlath(2, "THAT INCONVENIENTLY\nSHAPED CACTUS.").wavy(),
+                gorlath(GorlathFace::lazy, "QUICK,{15} GET BEHIND THAT{15}\n... UHH...").then(stopAtTheCactus),
+                gorlath(GorlathFace::amused, "THAT INCONVENIENTLY\nSHAPED CACTUS.").wavy(),
                 handOver().then(kickHer).then(setEvent(StoryEvent::zoltArrives)),
             }};
 }
@@ -187,14 +190,13 @@ Block apology() {
     return {
         .key = gorlathAt(StoryEvent::zoltWalkedOff),
         .pages = {
-            gorlath(0, "SORRY ABOUT THE HINT.\nIT SLIPPED OUT.\nNO LIPS, YOU SEE.").then([](Director& d) {
-                d.player().gameplayOnly = true;
-            }),
-            gorlath(2, "NOT THAT YOU STOOD A\nCHANCE. THAT CACTUS\nCOULDN'T HIDE A RAKE.")
-                .onGenocide(gorlath(4, "NO HARM DONE. HE LOOKED\nRIGHT AT YOU AND SAW\nNOBODY.")),
-            gorlath(0, "DON'T FRET, THOUGH.").onGenocide("CAN'T SAY I BLAME HIM."),
-            gorlath(4, "YOU BOUNCE WELL.\nTHAT'S MOST OF WHAT\nHIS PUZZLES ASK.")
-                .onGenocide(gorlath(8, "I'M LOOKING RIGHT AT YOU,\nAND I DON'T SEE\nA HUMAN EITHER.")),
+            gorlath(GorlathFace::lazy, "SORRY ABOUT THE HINT.\nIT SLIPPED OUT.\nNO LIPS, YOU SEE.")
+                .then([](Director& d) { d.player().gameplayOnly = true; }),
+            gorlath(GorlathFace::amused, "NOT THAT YOU STOOD A\nCHANCE. THAT CACTUS\nCOULDN'T HIDE A RAKE.")
+                .onGenocide(gorlath(GorlathFace::offhand, "NO HARM DONE. HE LOOKED\nRIGHT AT YOU AND SAW\nNOBODY.")),
+            gorlath(GorlathFace::lazy, "DON'T FRET, THOUGH.").onGenocide("CAN'T SAY I BLAME HIM."),
+            gorlath(GorlathFace::offhand, "YOU BOUNCE WELL.\nTHAT'S MOST OF WHAT\nHIS PUZZLES ASK.")
+                .onGenocide(gorlath(GorlathFace::cold, "I'M LOOKING RIGHT AT YOU,\nAND I DON'T SEE\nA HUMAN EITHER.")),
             close(40).then(setEvent(StoryEvent::brothersMet)).then(gorlathWalksOn(6)).then(create("objMusicControl")),
         }};
 }
@@ -202,9 +204,10 @@ Block apology() {
 Block verdict() {
     return {.key = gorlathAt(StoryEvent::quizOver),
             .pages = {
-                gorlath(2, "HAW.").onGenocide("HUH. WELL."),
-                gorlath(1, "NICE WORK,{15} HUMAN.\nI SLEPT THROUGH ALL\nTHE BEST PARTS.")
-                    .onGenocide(gorlath(8, "TWO ANSWERS,{15} AND YOU\nCOULDN'T PICK ONE. YOU\nREALLY ARE A MORON.")),
+                gorlath(GorlathFace::amused, "HAW.").onGenocide("HUH. WELL."),
+                gorlath(GorlathFace::drawling, "NICE WORK,{15} HUMAN.\nI SLEPT THROUGH ALL\nTHE BEST PARTS.")
+                    .onGenocide(gorlath(GorlathFace::cold,
+                                        "TWO ANSWERS,{15} AND YOU\nCOULDN'T PICK ONE. YOU\nREALLY ARE A MORON.")),
                 close(40).then(setEvent(StoryEvent::guardAhead)).then(gorlathWalksOn(6)).then(resumeAreaTheme),
             }};
 }
@@ -213,13 +216,14 @@ Block verdict() {
 Block advice() {
     return {.key = [](Director& d) { return global.event == StoryEvent::guardFought && d.playerNear<objGorlath>(90); },
             .pages = {
-                gorlath(10, "C'MERE. ONE FREE TIP.\nTHE SECOND COSTS\nA FINGER.").onGenocide(gorlath(2, "EVENING.")),
-                gorlath(0, "ATTACKS COME IN ALL\nSORTS, OUT HERE.").onGenocide(close(4).then(turnAway)),
-                gorlath(0, "SAY YOU SEE AN {teal}ORANGE{/}\nONE COMING AT YOU."),
-                gorlath(0, "WHAT YOU DO IS, YOU\n{teal}STAY STILL{/}."),
-                gorlath(0, "BUT NOW SUPPOSE IT'S\nA {orange}BLUE{/} ONE."),
-                gorlath(0, "THEN, WHATEVER HAPPENS,\n{orange}KEEP MOVING{/}."),
-                gorlath(2, "HOPE THAT'S USEFUL.\nI'LL HEAR ABOUT IT\nEITHER WAY."),
+                gorlath(GorlathFace::winking, "C'MERE. ONE FREE TIP.\nTHE SECOND COSTS\nA FINGER.")
+                    .onGenocide(gorlath(GorlathFace::amused, "EVENING.")),
+                gorlath(GorlathFace::lazy, "ATTACKS COME IN ALL\nSORTS, OUT HERE.").onGenocide(close(4).then(turnAway)),
+                gorlath(GorlathFace::lazy, "SAY YOU SEE AN {teal}ORANGE{/}\nONE COMING AT YOU."),
+                gorlath(GorlathFace::lazy, "WHAT YOU DO IS, YOU\n{teal}STAY STILL{/}."),
+                gorlath(GorlathFace::lazy, "BUT NOW SUPPOSE IT'S\nA {orange}BLUE{/} ONE."),
+                gorlath(GorlathFace::lazy, "THEN, WHATEVER HAPPENS,\n{orange}KEEP MOVING{/}."),
+                gorlath(GorlathFace::amused, "HOPE THAT'S USEFUL.\nI'LL HEAR ABOUT IT\nEITHER WAY."),
                 close(4).then(turnAway),
             }};
 }

@@ -24,8 +24,8 @@ Block notOpenYet() {
 Block gorlathSells() {
     return {.key = [](Director& d) { return global.event == StoryEvent::hotDogStand && atTheStand(d); },
             .pages = {
-                gorlath(10, "EVENING.{15} CARE FOR A HOT DOG?\nNO RELATION TO THE GUARD."),
-                gorlath(0, [] { return std::to_string(hotDog().price()) + " G EACH."; }),
+                gorlath(GorlathFace::winking, "EVENING.{15} CARE FOR A HOT DOG?\nNO RELATION TO THE GUARD."),
+                gorlath(GorlathFace::lazy, [] { return std::to_string(hotDog().price()) + " G EACH."; }),
                 yesOrNo(),
                 tellOutcome(hotDog()),
                 settleUp(hotDog()),

@@ -18,7 +18,7 @@ Page joinsHer(int frames) {
 }
 
 Page trueFace(Text words) {
-    return zib(9, std::move(words)).inTone(Tone::second);
+    return zib(ZibFace::trueFace, std::move(words)).inTone(Tone::second);
 }
 
 Block inTheHallway() {
@@ -26,10 +26,10 @@ Block inTheHallway() {
         .key =
             [](Director& d) { return d.world().inRoom("rmRRHBMHallway") && global.event == StoryEvent::cellarBolted; },
         .pages = {
-            zib(1, "* There you are!\n* And still raw!").popIn(),
-            zib(2, "* I'd begun to think you'd\n  rather stay up there and\n  be a nice stew."),
-            zib(0, "* I know the way out of this\n  basement. I've watched\n  people nearly find it."),
-            zib(1, "* Follow me!"),
+            zib(ZibFace::delighted, "* There you are!\n* And still raw!").popIn(),
+            zib(ZibFace::sly, "* I'd begun to think you'd\n  rather stay up there and\n  be a nice stew."),
+            zib(ZibFace::chirpy, "* I know the way out of this\n  basement. I've watched\n  people nearly find it."),
+            zib(ZibFace::delighted, "* Follow me!"),
             close(4).then(setEvent(StoryEvent::zibLeadsThrough)).then(tell(&objZibBasement::runAhead)),
         }};
 }
@@ -37,14 +37,14 @@ Block inTheHallway() {
 Block cleanHands() {
     return {.key = atTheLastGate(Route::pacifist),
             .pages = {
-                zib(0, "* Well, look at you!"),
-                zib(2, "* The whole Re-ruined Home,\n  end to end, on those\n  little legs."),
-                zib(1, "* And you didn't kill anyone!\n* Not even by accident!"),
-                zib(1, "* I'm so proud, I've burst\n  a stitch."),
-                zib(0, "* It's very rare, you know."),
-                zib(0, "* Most humans can't get past\n  a frog without hitting it\n  with something."),
-                zib(0, "* You must have a big,\n  strong, juicy heart."),
-                zib(2, "* Now then, partner.{12}\n* Shall we?"),
+                zib(ZibFace::chirpy, "* Well, look at you!"),
+                zib(ZibFace::sly, "* The whole Re-ruined Home,\n  end to end, on those\n  little legs."),
+                zib(ZibFace::delighted, "* And you didn't kill anyone!\n* Not even by accident!"),
+                zib(ZibFace::delighted, "* I'm so proud, I've burst\n  a stitch."),
+                zib(ZibFace::chirpy, "* It's very rare, you know."),
+                zib(ZibFace::chirpy, "* Most humans can't get past\n  a frog without hitting it\n  with something."),
+                zib(ZibFace::chirpy, "* You must have a big,\n  strong, juicy heart."),
+                zib(ZibFace::sly, "* Now then, partner.{12}\n* Shall we?"),
                 joinsHer(4),
             }};
 }
@@ -52,14 +52,14 @@ Block cleanHands() {
 Block aFewVictims() {
     return {.key = atTheLastGate(Route::neutral),
             .pages = {
-                zib(0, "* Well, look at you!"),
-                zib(2, "* The whole Re-ruined Home,\n  end to end, on those\n  little legs."),
-                zib(0, "* Shame about the ones you\n  left lying around."),
-                zib(2, "* Oh, don't droop.{12} One, two,\n  who's counting?\n* Besides me."),
-                zib(1, "* They were only bones\n  and leather!"),
-                zib(0, "* Never fuss over a dead\n  monster. It's the first\n  day it isn't hungry."),
-                zib(1, "* They'd all have dropped\n  by spring anyway!"),
-                zib(2, "* Now then, partner.{12}\n* Shall we?"),
+                zib(ZibFace::chirpy, "* Well, look at you!"),
+                zib(ZibFace::sly, "* The whole Re-ruined Home,\n  end to end, on those\n  little legs."),
+                zib(ZibFace::chirpy, "* Shame about the ones you\n  left lying around."),
+                zib(ZibFace::sly, "* Oh, don't droop.{12} One, two,\n  who's counting?\n* Besides me."),
+                zib(ZibFace::delighted, "* They were only bones\n  and leather!"),
+                zib(ZibFace::chirpy, "* Never fuss over a dead\n  monster. It's the first\n  day it isn't hungry."),
+                zib(ZibFace::delighted, "* They'd all have dropped\n  by spring anyway!"),
+                zib(ZibFace::sly, "* Now then, partner.{12}\n* Shall we?"),
                 joinsHer(4),
             }};
 }
@@ -67,9 +67,9 @@ Block aFewVictims() {
 Block nobodyLeft() {
     return {.key = atTheLastGate(Route::genocide),
             .pages = {
-                zib(0, "* Wow."),
-                zib(2, "* Can I be honest?\n* I don't often."),
-                zib(0, "* You murdered every single\n  one of them."),
+                zib(ZibFace::chirpy, "* Wow."),
+                zib(ZibFace::sly, "* Can I be honest?\n* I don't often."),
+                zib(ZibFace::chirpy, "* You murdered every single\n  one of them."),
                 trueFace("* How does it feel?"),
                 trueFace("* All that strength, in such\n  a small parcel."),
                 trueFace("* To walk into a room, and\n  have it be empty."),

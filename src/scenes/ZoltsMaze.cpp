@@ -56,29 +56,34 @@ void packUpTheMaze(Director& d) {
 }
 
 Block challenge() {
-    return {.key = zoltAt(StoryEvent::mazeExplained),
-            .pages = {
-                zolt(9, "* Asleep!{15} At your post! On\n  one leg! A child was\n  hanging coats on you!")
-                    .then(zoltTakesTheStage),
-                zolt(11, "* Whereas I,{15} brother, have\n  not shut my eyes in years.\n  Nothing gets past me!"),
-                zolt(2, "* ...").then(zoltFaces(Facing::left)),
-                zolt(4, "* The human!{15} Exactly when I\n  meant to notice you!").then(gorlathFaces(Facing::left)),
-                zolt(8, "* Tighten your boots,{15} and\n  settle your affairs!"),
-                zolt(1, "* For this deadly maze of\n  spike and steam shall\n  show the world..."),
-                zolt(8, "* What the Glorious Zolt\n  is made of!").then(zoltPoses("sprZoltGlorious", 0)),
-                zolt(2, "* Bones,{15} brain cells,{15}\n  magic,{15} and above all..."),
-                gorlath(2, "SPAGHETTI.\nTHERE'S SOME IN YOUR\nRIBS RIGHT NOW.").popIn().then(gorlathFaces(Facing::up)),
-                zolt(9, "* No!{15} GUTS!").popIn().then(zoltAtEase()).then(zoltFaces(Facing::down)),
-                gorlath(0, "THING IS,{15} BEING SKELETONS,\nWE DON'T STRICTLY HAVE A-").popIn(),
-                zolt(7, "* They are on order!\n  Never mind!").popIn(),
-                zolt(1, "* Human!{15} You will cross\n  this maze from that end\n  to this one.")
-                    .then(zoltFaces(Facing::left))
-                    .then(gorlathFaces(Facing::left)),
-                zolt(0, "* Arrive unboiled, and I\n  may very well spare you."),
-                zolt(2, "* May,{15} mind you. It is not\n  a promise. I have already\n  bought the onions."),
-                zolt(9, "* Now put on your hat,\n  and begin!"),
-                close(40).then(setEvent(StoryEvent::cactusWorn)).then(handicapHer),
-            }};
+    return {
+        .key = zoltAt(StoryEvent::mazeExplained),
+        .pages = {
+            zolt(ZoltFace::angry, "* Asleep!{15} At your post! On\n  one leg! A child was\n  hanging coats on you!")
+                .then(zoltTakesTheStage),
+            zolt(ZoltFace::glorious,
+                 "* Whereas I,{15} brother, have\n  not shut my eyes in years.\n  Nothing gets past me!"),
+            zolt(ZoltFace::aloof, "* ...").then(zoltFaces(Facing::left)),
+            zolt(ZoltFace::elated, "* The human!{15} Exactly when I\n  meant to notice you!")
+                .then(gorlathFaces(Facing::left)),
+            zolt(ZoltFace::swaggering, "* Tighten your boots,{15} and\n  settle your affairs!"),
+            zolt(ZoltFace::pondering, "* For this deadly maze of\n  spike and steam shall\n  show the world..."),
+            zolt(ZoltFace::swaggering, "* What the Glorious Zolt\n  is made of!").then(zoltPoses("sprZoltGlorious", 0)),
+            zolt(ZoltFace::aloof, "* Bones,{15} brain cells,{15}\n  magic,{15} and above all..."),
+            gorlath(GorlathFace::amused, "SPAGHETTI.\nTHERE'S SOME IN YOUR\nRIBS RIGHT NOW.")
+                .popIn()
+                .then(gorlathFaces(Facing::up)),
+            zolt(ZoltFace::angry, "* No!{15} GUTS!").popIn().then(zoltAtEase()).then(zoltFaces(Facing::down)),
+            gorlath(GorlathFace::lazy, "THING IS,{15} BEING SKELETONS,\nWE DON'T STRICTLY HAVE A-").popIn(),
+            zolt(ZoltFace::indignant, "* They are on order!\n  Never mind!").popIn(),
+            zolt(ZoltFace::pondering, "* Human!{15} You will cross\n  this maze from that end\n  to this one.")
+                .then(zoltFaces(Facing::left))
+                .then(gorlathFaces(Facing::left)),
+            zolt(ZoltFace::confident, "* Arrive unboiled, and I\n  may very well spare you."),
+            zolt(ZoltFace::aloof, "* May,{15} mind you. It is not\n  a promise. I have already\n  bought the onions."),
+            zolt(ZoltFace::angry, "* Now put on your hat,\n  and begin!"),
+            close(40).then(setEvent(StoryEvent::cactusWorn)).then(handicapHer),
+        }};
 }
 
 Script scoldings() {
@@ -86,37 +91,40 @@ Script scoldings() {
         {.key = walkedBack(0),
          .pages =
              {
-                 zolt(9, "* Halt!{15} One cannot simply\n  leave! That is not one\n  of the solutions!"),
-                 zolt(9, "* Come back, or I shall skip\n  the formalities and go\n  straight to the killing!"),
+                 zolt(ZoltFace::angry, "* Halt!{15} One cannot simply\n  leave! That is not one\n  of the solutions!"),
+                 zolt(ZoltFace::angry,
+                      "* Come back, or I shall skip\n  the formalities and go\n  straight to the killing!"),
                  putHerBack().then(losePatience()),
              }},
         {.key = walkedBack(1),
          .pages =
              {
-                 zolt(9, "* Are those ears of yours\n  purely ornamental?"),
-                 zolt(9, "* Come BACK!"),
+                 zolt(ZoltFace::angry, "* Are those ears of yours\n  purely ornamental?"),
+                 zolt(ZoltFace::angry, "* Come BACK!"),
                  putHerBack().then(losePatience()),
              }},
         {.key = walkedBack(2),
          .pages =
              {
-                 zolt(1, "* Thrice.{15} You do like to\n  gamble, you little brat."),
-                 zolt(9, "* Go on,{15} then!{15} See if I\n  care! I do not! Come back!"),
+                 zolt(ZoltFace::pondering, "* Thrice.{15} You do like to\n  gamble, you little brat."),
+                 zolt(ZoltFace::angry, "* Go on,{15} then!{15} See if I\n  care! I do not! Come back!"),
                  putHerBack().then(losePatience()),
              }},
-        {.key = walkedBack(3), .pages = {zolt(3, "* ..."), putHerBack()}},
+        {.key = walkedBack(3), .pages = {zolt(ZoltFace::deadpan, "* ..."), putHerBack()}},
     };
 }
 
 Block boast() {
     return {.key = gotThrough(0),
             .pages = {
-                zolt(9, "* What?{15} How?{15} You are barely\n  even steamed, you wretched\n  little luncheon!"),
-                zolt(2, "* Very well. You have come\n  to the end of this\n  particular path."),
-                zolt(9, "* But do not count your\n  puzzles before they have\n  hatched!"),
-                zolt(11, "* For I,{15} the Glorious Zolt,{15}\n  have more in store than\n  you have limbs!")
+                zolt(ZoltFace::angry,
+                     "* What?{15} How?{15} You are barely\n  even steamed, you wretched\n  little luncheon!"),
+                zolt(ZoltFace::aloof, "* Very well. You have come\n  to the end of this\n  particular path."),
+                zolt(ZoltFace::angry, "* But do not count your\n  puzzles before they have\n  hatched!"),
+                zolt(ZoltFace::glorious,
+                     "* For I,{15} the Glorious Zolt,{15}\n  have more in store than\n  you have limbs!")
                     .then(zoltPoses("sprZoltGlorious")),
-                zolt(4, "* Eh heh HAH! Eh heh heh\n  heh hah hah HAH!").then(zoltPoses("sprZoltLaugh")),
+                zolt(ZoltFace::elated, "* Eh heh HAH! Eh heh heh\n  heh hah hah HAH!").then(zoltPoses("sprZoltLaugh")),
                 handOver()
                     .then(zoltAtEase())
                     .then(leaveItToGorlath)
@@ -128,9 +136,10 @@ Block boast() {
 Block sendOff() {
     return {.key = gotThrough(1),
             .pages = {
-                gorlath(4, "YOU HEARD HIM.\nMOST OF KARNOX\nHEARD HIM.").then(gorlathFaces(Facing::left)),
-                gorlath(10, "GOOD LUCK, KID.\nI'LL NEED THE HAT BACK.")
-                    .onGenocide(gorlath(8, "BEHAVE YOURSELF.\nI COUNT THE QUIET\nPLACES.")),
+                gorlath(GorlathFace::offhand, "YOU HEARD HIM.\nMOST OF KARNOX\nHEARD HIM.")
+                    .then(gorlathFaces(Facing::left)),
+                gorlath(GorlathFace::winking, "GOOD LUCK, KID.\nI'LL NEED THE HAT BACK.")
+                    .onGenocide(gorlath(GorlathFace::cold, "BEHAVE YOURSELF.\nI COUNT THE QUIET\nPLACES.")),
                 close(40)
                     .then(packUpTheMaze)
                     .then(gorlathWalksOn(8))

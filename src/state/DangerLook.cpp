@@ -1,6 +1,8 @@
 #include "state/DangerLook.h"
 
+#include "runtime/ObjectTypes.h"
 #include "state/MainChar.h"
+#include "ui/Depths.h"
 
 namespace corvie {
 namespace {
@@ -49,6 +51,14 @@ void objMainCharSoulBlink::step() {
     if (below(alpha, 0)) return destroy();
     if (const auto* player = world().first<objMainChar>()) moveTo(player->position());
     depth = -y - 3;
+}
+
+void registerDangerLook(ObjectTypes& types) {
+    types.add<objDangerIn>("objDangerIn");
+    types.add<objDangerOut>("objDangerOut");
+    types.add<objPlayerBlackScreen>("objPlayerBlackScreen");
+    types.add<objPlayerHpBox>("objPlayerHpBox", {.depth = depths::hpBox});
+    types.add<objMainCharSoulBlink>("objMainCharSoulBlink", {.sprite = "sprSoul"});
 }
 
 } // namespace corvie

@@ -33,4 +33,8 @@ class objMainCharSoulBlink final : public Instance {
     void step() override;
 };
 
+class ObjectTypes;
+
+void registerDangerLook(ObjectTypes& types);
+
 } // namespace corvie

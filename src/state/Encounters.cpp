@@ -1,14 +1,15 @@
 #include "state/Encounters.h"
 
+#include "runtime/ObjectTypes.h"
 #include "state/Fades.h"
 #include "state/HandOvers.h"
 #include "state/MainChar.h"
+#include "ui/Depths.h"
 
 namespace corvie {
 namespace {
 
 constexpr std::string_view areaTracks[] = {"musForgottenPalace", "musExcessOfToxicity", "musExcessOfToxicity_Geno"};
-constexpr int ambusherIndex = 6; ///< the ghost gives no warning
 constexpr int warningFrames = 20;
 constexpr int blinkFrames = 3;
 constexpr int blinkingFrames = 12;
@@ -39,9 +40,10 @@ void resumeAreaMusic(Audio& audio) {
     for (const std::string_view track : areaTracks) audio.resume(track);
 }
 
-void drawRandomEnemy(Chance& chance) {
-    if (global.area == 1) global.enemyIndex = chance.whole(1, 5);
-    if (global.area == 2) global.enemyIndex = chance.whole(8, 9);
+void drawRandomEnemy(World& world) {
+    const auto& roamers = world.provided<Roamers>().ofArea;
+    const auto found = roamers.find(global.area);
+    if (found != roamers.end() && !found->second.empty()) global.enemyIndex = world.chance().pickFrom(found->second);
 }
 
 void objGrindThing::step() {
@@ -60,7 +62,7 @@ void objToFight::create() {
     alpha = 0;
     setDangerLook(world(), true);
     freezePlayer(world());
-    const bool warned = global.enemyIndex != ambusherIndex;
+    const bool warned = global.enemyIndex != enemy::lankrig; // the ghost gives no warning
     if (warned) audio().play("sndWarning");
     const int delay = warned ? warningFrames : 1;
     setTimer(showSoul, delay);
@@ -138,6 +140,15 @@ void objToFightQuaxlen::step() {
 void objToFightQuaxlen::draw(Painter& painter) {
     painter.cover(colours::black);
     painter.self(*this);
+}
+
+void registerEncounters(ObjectTypes& types) {
+    types.add<objGrindThing>("objGrindThing");
+    types.add<objPondrelFightTrigger>("objPondrelFightTrigger",
+                                      {.sprite = "sprFightTrigger", .scale = 2, .frameSpeed = 0.05});
+    types.add<objToFight>("objToFight",
+                          {.sprite = "sprSoulEnter", .scale = 2, .frameSpeed = 0, .depth = depths::curtain});
+    types.add<objToFightQuaxlen>("objToFightQuaxlen", {.sprite = "sprSoulREAL", .scale = 2, .depth = depths::curtain});
 }
 
 } // namespace corvie

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <vector>
+
 #include "runtime/Instance.h"
 
 namespace corvie {
@@ -11,8 +14,13 @@ void resumeAreaMusic(Audio& audio);
 /// A random battle starts once `grindTimer` is past this.
 constexpr double framesBetweenEncounters = 300;
 
-/// Sets `enemyIndex` to one of the area's common monsters.
-void drawRandomEnemy(Chance& chance);
+/// The monsters that are met at random in each area, in the order of their indexes. game/ provides it.
+struct Roamers {
+    std::map<int, std::vector<int>> ofArea;
+};
+
+/// Sets `enemyIndex` to one of the current area's roaming monsters, all equally likely.
+void drawRandomEnemy(World& world);
 
 /// An encounter zone: walking in it raises `grindTimer`.
 class objGrindThing final : public Instance {
@@ -51,5 +59,9 @@ class objToFightQuaxlen final : public Instance {
 
     bool movingTo_ = false;
 };
+
+class ObjectTypes;
+
+void registerEncounters(ObjectTypes& types);
 
 } // namespace corvie

@@ -1,8 +1,10 @@
 #include "state/Fades.h"
 
+#include "runtime/ObjectTypes.h"
 #include "state/ExitTable.h"
 #include "state/FirstGlobals.h"
 #include "state/MainChar.h"
+#include "ui/Depths.h"
 
 namespace corvie {
 
@@ -70,6 +72,13 @@ void objWhiteTransfer::collide() {
 
 void objWhiteTransfer::draw(Painter& painter) {
     if (alpDo_) painter.cover(colours::white, alp_);
+}
+
+void registerFades(ObjectTypes& types) {
+    types.add<objRoomOutro>("objRoomOutro", {.depth = depths::curtain});
+    types.add<objRoomIntro>("objRoomIntro", {.depth = depths::curtain, .persistent = true});
+    types.add<objMoveToNextWhite>("objMoveToNextWhite", {.depth = depths::curtain});
+    types.add<objWhiteTransfer>("objWhiteTransfer", {.depth = depths::curtain});
 }
 
 } // namespace corvie

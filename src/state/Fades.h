@@ -37,4 +37,8 @@ class objWhiteTransfer final : public Instance {
     bool alpDo_ = false;
 };
 
+class ObjectTypes;
+
+void registerFades(ObjectTypes& types);
+
 } // namespace corvie

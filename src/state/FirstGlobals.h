@@ -18,4 +18,8 @@ class objFirstGlobalsNoName final : public Instance {
     void create() override { global.resetProgress(); }
 };
 
+class ObjectTypes;
+
+void registerFirstGlobals(ObjectTypes& types);
+
 } // namespace corvie

@@ -4,6 +4,7 @@
 #include <deque>
 #include <utility>
 
+#include "runtime/Slide.h"
 #include "state/Fades.h"
 #include "state/FloorPieces.h"
 #include "state/Hazard.h"
@@ -106,19 +107,10 @@ Point Floor::walkingSpeeds(Point from, Point arrows) const {
     return speeds;
 }
 
-/// One frame's move, with the stop at solids that Instance::stopAtSolids makes.
+/// One frame's move, stopped at solids as the runtime stops her.
 Point Floor::moved(Point from, Point& speeds) const {
     if (free(from + speeds)) return from + speeds;
-    const auto stopAlong = [&](double& speed, Point axis) {
-        if (speed == 0 || free(from + axis * speed)) return;
-        const Point pixel = axis * (speed > 0 ? 1 : -1);
-        for (int i = 1; i <= std::abs(speed) && free(from + pixel); ++i) from = from + pixel;
-        speed = 0;
-    };
-    stopAlong(speeds.x, {1, 0});
-    stopAlong(speeds.y, {0, 1});
-    if (speeds.x != 0 && !free(from + speeds)) speeds.x = 0;
-    return from + speeds;
+    return slideAlongSolids(from, speeds, [this](Point place) { return free(place); });
 }
 
 Floor::Step Floor::take(Point from, Point arrows) const {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "state/EnemyIndex.h"
 #include "state/StoryEvent.h"
 
 namespace corvie {
@@ -11,6 +13,11 @@ namespace corvie {
 enum class Route { pacifist, neutral, genocide };
 /// The numbers are those in the names of the heroine's sprites.
 enum class Facing { down = 0, right = 1, left = 2, up = 3 };
+/// The direction that one faces, as an angle: 0 is right, 90 up.
+constexpr double angleOf(Facing facing) {
+    constexpr double byFacing[] = {270, 0, 180, 90};
+    return byFacing[static_cast<int>(facing)];
+}
 /// What using an item from the menu does.
 enum class ItemUse { eat, check, equipWeapon, equipArmour, reuse };
 
@@ -44,7 +51,7 @@ struct Progress {
     int sec = 0;
     int mins = 0;
     double grindTimer = 0; ///< rises towards the next random battle
-    int enemyIndex = 1;
+    int enemyIndex = enemy::pondrel;
     int savepoint = 0;
     std::string place = "Re-ruined Home - Tree";
 
@@ -84,7 +91,7 @@ struct Progress {
     bool MAGIC = false; ///< battles have five buttons
     ItemUse doInMenu = ItemUse::eat;
     double soulSpeed = 4;
-    int dmgshow = 1;
+    std::int64_t dmgshow = 1; ///< the console hits for more than an int holds
 };
 
 /// What a Reset keeps and a True Reset does not.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "state/ArmorOverlay.h"
 
+#include "runtime/ObjectTypes.h"
 #include "state/DangerLook.h"
 #include "state/Encounters.h"
 #include "state/Fades.h"
@@ -38,12 +39,11 @@ void objMainChar::freeUnlessHeld() {
 }
 
 void objMainChar::march(Facing facing, double pace) {
-    constexpr double directions[] = {270, 0, 180, 90};
     gameplayOnly = false;
     global.dir = facing;
     setSprite("spr_Corvie_" + facingDigit(facing));
     frameSpeed = 0.2;
-    setMotion(directions[static_cast<int>(facing)], pace);
+    setMotion(angleOf(facing), pace);
 }
 
 void objMainChar::halt() {
@@ -145,7 +145,7 @@ void objMainChar::startRandomBattle() {
     global.grindTimer = 0;
     freeze();
     world().make<objToFight>(position());
-    drawRandomEnemy(chance());
+    drawRandomEnemy(world());
 }
 
 void objMainChar::takeExit() {
@@ -156,6 +156,11 @@ void objMainChar::takeExit() {
         freeze();
         world().make<objRoomOutro>(viewCentre());
     }
+}
+
+void registerMainChar(ObjectTypes& types) {
+    types.add<objMainChar>("objMainChar", {.scale = 2, .frameSpeed = 0, .madeFirst = true});
+    types.add<objMainCharMask>("objMainCharMask", {.visible = false});
 }
 
 } // namespace corvie

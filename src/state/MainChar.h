@@ -147,4 +147,8 @@ private:
     void step() override;
 };
 
+class ObjectTypes;
+
+void registerMainChar(ObjectTypes& types);
+
 } // namespace corvie

@@ -68,7 +68,7 @@ void objMainChar::runItemList() {
     if (canItem) {
         moveCursor(world(), gipos, actionCount, Key::Left, Key::Right);
     } else if (keys().pressed(Key::Down) || keys().pressed(Key::Up)) {
-        ipos += (keys().pressed(Key::Down) ? 1 : 0) - (keys().pressed(Key::Up) ? 1 : 0);
+        ipos += pressedAlong(keys(), Key::Up, Key::Down);
         audio().play("sndMenuChange");
     }
     if (!acceptPressed(keys()) || !canMenuContact) return;

@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "runtime/Numbers.h"
+#include "runtime/ObjectTypes.h"
 #include "state/MainChar.h"
 #include "state/SaveFile.h"
 #include "ui/Cursor.h"
+#include "ui/Depths.h"
 #include "ui/FramedBox.h"
 #include "ui/Keys.h"
 
@@ -93,6 +95,10 @@ void objSaveMessage::draw(Painter& painter) {
     painter.text({210, 255}, saved ? "Return" : "Save");
     painter.text({400, 255}, saved ? "Quit" : "Back");
     painter.sprite("sprSoul", 0, {pos_ == left ? 195.0 : 385.0, 270});
+}
+
+void registerSaveBox(ObjectTypes& types) {
+    types.add<objSaveMessage>("objSaveMessage", {.depth = depths::menu});
 }
 
 } // namespace corvie

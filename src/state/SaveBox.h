@@ -35,4 +35,8 @@ class objSaveMessage final : public Instance {
     double yy2_ = 0; ///< and the result tab
 };
 
+class ObjectTypes;
+
+void registerSaveBox(ObjectTypes& types);
+
 } // namespace corvie

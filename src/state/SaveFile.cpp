@@ -6,6 +6,7 @@
 
 #include "runtime/IniFile.h"
 #include "runtime/Numbers.h"
+#include "runtime/ObjectTypes.h"
 #include "runtime/World.h"
 #include "state/Fades.h"
 #include "state/FirstGlobals.h"
@@ -149,6 +150,10 @@ void objLoad::settleHer() {
     const bool whereSheSaved = world().overlapping<objSavePoint>(Circle{player->position(), objSavePoint::reach});
     if (whereSheSaved && player->placeFree(player->position())) return;
     if (const auto entrance = firstEntrance(*player)) keepWithinWalk(*player, *entrance);
+}
+
+void registerSaveFile(ObjectTypes& types) {
+    types.add<objLoad>("objLoad", {.persistent = true});
 }
 
 } // namespace corvie

@@ -37,4 +37,8 @@ class objLoad final : public Instance {
     void settleHer();
 };
 
+class ObjectTypes;
+
+void registerSaveFile(ObjectTypes& types);
+
 } // namespace corvie

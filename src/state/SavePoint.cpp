@@ -1,5 +1,6 @@
 #include "state/SavePoint.h"
 
+#include "runtime/ObjectTypes.h"
 #include "runtime/World.h"
 #include "state/GlobalState.h"
 
@@ -31,6 +32,10 @@ void objSavePoint::create() {
         global.place = point.place;
         if (point.inKarnox) global.area = 2;
     }
+}
+
+void registerSavePoint(ObjectTypes& types) {
+    types.add<objSavePoint>("objSavePoint", {.sprite = "sprSavePoint", .scale = 2, .frameSpeed = 0.15, .solid = true});
 }
 
 } // namespace corvie

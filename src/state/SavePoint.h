@@ -14,4 +14,8 @@ private:
     void create() override;
 };
 
+class ObjectTypes;
+
+void registerSavePoint(ObjectTypes& types);
+
 } // namespace corvie

@@ -1,5 +1,6 @@
 #include "state/Shakes.h"
 
+#include "runtime/ObjectTypes.h"
 #include "runtime/World.h"
 
 namespace corvie {
@@ -17,6 +18,13 @@ void ScreenShake::step() {
 
 void ScreenShake::onDestroy() {
     world().view().secondShown = false;
+}
+
+void registerShakes(ObjectTypes& types) {
+    types.add<objMinorScreenShake>("objMinorScreenShake");
+    types.add<objNormalScreenShake>("objNormalScreenShake");
+    types.add<objNormalScreenShakeNeverend>("objNormalScreenShakeNeverend");
+    types.add<objBigScreenExplosion>("objBigScreenExplosion");
 }
 
 } // namespace corvie

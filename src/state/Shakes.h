@@ -44,4 +44,8 @@ struct objBigScreenExplosion final : ScreenShake {
     objBigScreenExplosion() : ScreenShake(4, 15) {}
 };
 
+class ObjectTypes;
+
+void registerShakes(ObjectTypes& types);
+
 } // namespace corvie

@@ -7,9 +7,9 @@ namespace corvie {
 enum class StoryEvent : int {
     // The ruined home
     asleep = 0,             ///< a new game: she has not woken up yet
-    awake = 1,              ///< she stood up in the first room; the creature waits in the next one
-    zibMet = 2,             ///< Zib has bitten her, and the king's figure has come and gone
-    kingAtTheTree = 3,      ///< she came through the dead tree's room; the king waits by the tree
+    awake = 1,              ///< she stood up in the first room; Zib waits in the next one
+    zibMet = 2,             ///< Zib has bitten her and the king has bound the bite; she is to follow him
+    kingAtTheTree = 3,      ///< she has come to the dead tree, where the king waits
     kingLeadsToPuzzles = 4, ///< the king walked on from the tree; he waits in the puzzle hall
     puzzlesExplained = 5,   ///< he has told her about the puzzles; he waits at the hall's far end
     kingLeadsToDummy = 6,   ///< he walked on from the puzzle hall; he waits in the practice yard
@@ -18,7 +18,7 @@ enum class StoryEvent : int {
     dummyFought = 9,        ///< the training battle is over; he praises or warns her, then the spikes
     thrownOverSpikes = 10,  ///< he threw her over the spikes and took another way; the swarm's victim waits
     swarmFed = 11,          ///< the swarm ate its victim; Zib waits to walk with her
-    zibExplained = 12,      ///< Zib has told her about the barrier; the king waits at his door
+    zibExplained = 12,      ///< Zib has walked with her and made its proposal; the king waits at his door
     welcomedHome = 13,      ///< the king greeted her at his door; he waits in the hall
     houseOpen = 14,         ///< he went to make tea and she may look round; he calls when she goes down to the cellar
     cellarBolted = 15,      ///< she has bolted the cellar door and he pounds on it; Zib waits in the hallway

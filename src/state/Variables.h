@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,7 +13,7 @@ namespace corvie {
 /// A variable of `global` by name, with its text form.
 struct Variable {
     std::string name;
-    std::variant<int*, double*, bool*, std::string*, Route*, Facing*, ItemUse*, StoryEvent*> value;
+    std::variant<int*, std::int64_t*, double*, bool*, std::string*, Route*, Facing*, ItemUse*, StoryEvent*> value;
 
     std::string text() const;
     /// False, and nothing changes, if the text is no value of this variable's type.

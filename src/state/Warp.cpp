@@ -1,7 +1,9 @@
 #include "state/Warp.h"
 
+#include "runtime/ObjectTypes.h"
 #include "state/Footing.h"
 #include "state/MainChar.h"
+#include "ui/Depths.h"
 
 namespace corvie {
 namespace {
@@ -28,6 +30,10 @@ void objWarp::onTimer(int timer) {
 /// The new room is drawn once before she can be put right.
 void objWarp::draw(Painter& painter) {
     if (timerLeft(arrive) > 0) painter.cover(colours::black);
+}
+
+void registerWarp(ObjectTypes& types) {
+    types.add<objWarp>("objWarp", {.depth = depths::curtain, .persistent = true});
 }
 
 } // namespace corvie

@@ -14,4 +14,8 @@ class objWarp final : public Instance {
     void draw(Painter& painter) override;
 };
 
+class ObjectTypes;
+
+void registerWarp(ObjectTypes& types);
+
 } // namespace corvie

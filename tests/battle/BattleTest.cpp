@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "battle/BattleBox.h"
 #include "battle/Bullet.h"
 #include "battle/PlayerAttack.h"
@@ -10,9 +12,6 @@
 
 namespace corvie {
 namespace {
-
-constexpr int dummy = -2;
-constexpr int pondrel = 1;
 
 class BattleTest : public testing::Test, public Arena {
 protected:
@@ -25,18 +24,37 @@ protected:
 
 TEST_F(BattleTest, AKillThatReachesTheThresholdRaisesOneLevelAndGivesControlBack) {
     global.expp = 500;
-    meet(pondrel);
+    meet(enemy::pondrel);
     fighter.kill();
     EXPECT_NE(fighter.transcript.find("* Your LOVE increased."), std::string::npos);
     EXPECT_EQ(global.lv, 2);
     EXPECT_TRUE(game.player().canMove);
 }
 
+TEST_F(BattleTest, TheLevelRisesOnReachingTheExperienceNeededAndNotBefore) {
+    // The reward is drawn at random; from the same seed the same fight draws the same one.
+    const auto killWith = [&](int experience) {
+        global.lv = 1;
+        global.expp = experience;
+        game.world.chance().seed(7);
+        meet(enemy::pondrel);
+        fighter.kill();
+    };
+    killWith(0);
+    const int reward = global.expp;
+    ASSERT_GT(reward, 0);
+    ASSERT_EQ(global.expn, 10);
+    for (const auto& [experience, level] : {std::pair(9 - reward, 1), {10 - reward, 2}, {11 - reward, 2}}) {
+        killWith(experience);
+        EXPECT_EQ(global.lv, level) << global.expp << " of 10";
+    }
+}
+
 TEST_F(BattleTest, DamageFollowsTheTimingAndALineThatRunsOffMisses) {
     // The line starts 330 px from the middle and moves 14 px a frame; the enemy's defence is 2.
     const std::pair<int, int> cases[] = {{2, 9}, {12, 11}, {20, 13}, {23, 14}, {60, 0}};
     for (const auto& [frames, damage] : cases) {
-        meet(pondrel);
+        meet(enemy::pondrel);
         game.press(Key::Z);
         game.wait(5);
         game.press(Key::Z);
@@ -50,11 +68,52 @@ TEST_F(BattleTest, DamageFollowsTheTimingAndALineThatRunsOffMisses) {
     }
 }
 
+TEST_F(BattleTest, AMissIsWrittenInDarkGrey) {
+    meet(enemy::pondrel);
+    game.wait(30);
+    const auto above = [this] {
+        const PixelCanvas& picture = game.picture();
+        std::vector<Colour> colours;
+        for (int y = 0; y < 75; ++y) {
+            for (int x = 200; x < 440; ++x) colours.push_back(picture.pixel(x, y));
+        }
+        return colours;
+    };
+    const std::vector<Colour> before = above();
+    game.press(Key::Z);
+    game.wait(5);
+    game.press(Key::Z);
+    ASSERT_TRUE(game.waitUntil([&] { return game.world.exists("objDamage"); }));
+    game.wait(10);
+    const std::vector<Colour> after = above();
+    std::set<std::tuple<int, int, int>> written;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (after[i] != before[i]) written.insert({after[i].red, after[i].green, after[i].blue});
+    }
+    EXPECT_EQ(written, (std::set<std::tuple<int, int, int>>{{0, 0, 0}, {64, 64, 64}})); // with its outline
+}
+
+TEST_F(BattleTest, TheConsoleHitsForThirteenNines) {
+    meet(enemy::pondrel);
+    game.world.make("objRoomControl", {});
+    game.press(Key::Z);
+    game.wait(5);
+    game.press(Key::Z);
+    ASSERT_TRUE(game.waitUntil([&] { return game.world.exists<objLineDo>(); }));
+    game.hold(Key::NumPlus);
+    game.wait(10);
+    game.press(game.world.first<objLineDo>()->key());
+    ASSERT_TRUE(game.waitUntil([&] { return game.world.exists("objDamage"); }));
+    game.release(Key::NumPlus);
+    EXPECT_EQ(global.dmgshow, 9'999'999'999'999);
+    EXPECT_EQ(fight()->monsterHp, 0);
+}
+
 TEST_F(BattleTest, FoodIsEatenAndEverythingElseKept) {
     global.item[1] = "Alley Key";
     global.item[2] = "Toy Knife";
     global.hp = 5;
-    meet(dummy);
+    meet(enemy::dummy);
     for (const int slot : {2, 1, 0}) fighter.useItem(slot);
     EXPECT_EQ(global.hp, 16);
     EXPECT_EQ(global.weapon, "Stick");
@@ -71,7 +130,7 @@ TEST_F(BattleTest, ColouredBulletsHurtOnlyAStillOrAMovingSoulAndThenNotForASecon
                                                    {colours::cyan, true, 2}};
     for (const auto& [colour, moving, hits] : cases) {
         global.hp = 20;
-        meet(dummy);
+        meet(enemy::dummy);
         startEnemyTurn();
         fight()->atkM = 13;
         const auto wiggle = [this, moving = moving](int frame) {
@@ -92,7 +151,7 @@ TEST_F(BattleTest, NoKindOfSoulLeavesTheBox) {
                                                      {SoulColour::orange, ring},
                                                      {SoulColour::jumping, free}};
     for (const auto& [colour, mode] : kinds) {
-        meet(dummy);
+        meet(enemy::dummy);
         startEnemyTurn();
         fight()->endTurn(1000);
         const Handle<objSoul> soul = *game.world.first<objSoul>();
@@ -111,9 +170,22 @@ TEST_F(BattleTest, NoKindOfSoulLeavesTheBox) {
     }
 }
 
+TEST_F(BattleTest, EyvosFistKeepsItsFacingWhileItWaits) {
+    // Turned toward a soul below it, the fist would reach down to it.
+    for (const auto& [offset, hurts] : {std::pair{Point{0, 0}, true}, {Point{3, -22}, false}, {Point{6, -22}, false}}) {
+        meet(enemy::dummy);
+        startEnemyTurn();
+        fight()->endTurn(1000);
+        global.hp = 20;
+        game.world.make("objEyvoPunch", game.world.first<objSoul>()->position() + offset);
+        game.wait(48); // grown, and about to be thrown
+        EXPECT_EQ(global.hp < 20, hurts) << offset.x << ", " << offset.y;
+    }
+}
+
 TEST_F(BattleTest, ASpellNeedsItsTpAndDefenceKeepsHerWholeForTwoTurns) {
     global.MAGIC = true;
-    meet(pondrel);
+    meet(enemy::pondrel);
     fighter.dodges = false;
     for (const Key key : {Key::Right, Key::Right, Key::Z, Key::Z, Key::Up, Key::Z}) {
         game.press(key);
@@ -130,7 +202,7 @@ TEST_F(BattleTest, ASpellNeedsItsTpAndDefenceKeepsHerWholeForTwoTurns) {
 
 TEST_F(BattleTest, TheButtonsGoRoundAndOnePressNeverActsTwice) {
     global.item[0] = noItem;
-    meet(pondrel);
+    meet(enemy::pondrel);
     const std::pair<Key, Command> moves[] = {{Key::Left, Command::mercy}, {Key::Left, Command::item},
                                              {Key::Z, Command::item},     {Key::Left, Command::act},
                                              {Key::Right, Command::item}, {Key::Right, Command::mercy},
@@ -146,7 +218,7 @@ TEST_F(BattleTest, TheButtonsGoRoundAndOnePressNeverActsTwice) {
 
 TEST_F(BattleTest, AnEnemyYieldsOnlyOnceATurnEndsWithItBelowEightHp) {
     for (const int hp : {8, 7}) {
-        meet(dummy);
+        meet(enemy::dummy);
         fight()->monsterHp = hp;
         game.wait(1);
         EXPECT_FALSE(fight()->spareable);
@@ -155,13 +227,23 @@ TEST_F(BattleTest, AnEnemyYieldsOnlyOnceATurnEndsWithItBelowEightHp) {
     }
 }
 
+TEST_F(BattleTest, CheckShowsTheAttackThatTeasingRaisesAndTheDefence) {
+    game.afterFrame = [] { global.hp = global.hpMax; };
+    meet(enemy::pondrel);
+    for (const char* header : {"* PONDREL 11 ATK 2 DEF\n", "* PONDREL 13 ATK 2 DEF\n", "* PONDREL 15(!) ATK 2 DEF\n"}) {
+        fighter.transcript.clear();
+        fighter.act(0);
+        EXPECT_TRUE(fighter.transcript.starts_with(header)) << fighter.transcript;
+        fighter.act(2);
+    }
+}
+
 TEST_F(BattleTest, ZibBitesOnlyOnTheGenocideRoutePastTheFirstArea) {
-    constexpr int guard = 10;
     global.route = Route::genocide;
-    meet(pondrel);
+    meet(enemy::pondrel);
     fighter.strike();
     EXPECT_EQ(global.dmgshow, 14);
-    meet(guard, 2);
+    meet(enemy::houndel, 2);
     fighter.strike();
     EXPECT_EQ(50 - fight()->monsterHp, 16 + 15);
 }
@@ -169,7 +251,7 @@ TEST_F(BattleTest, ZibBitesOnlyOnTheGenocideRoutePastTheFirstArea) {
 TEST_F(BattleTest, PoisonTakesFiveHpButNeverTheLast) {
     for (const auto& [before, after] : {std::pair{20, 15}, {3, 1}}) {
         global.hp = before;
-        meet(dummy);
+        meet(enemy::dummy);
         fight()->poison();
         game.wait(150);
         EXPECT_EQ(global.hp, after);
@@ -178,7 +260,7 @@ TEST_F(BattleTest, PoisonTakesFiveHpButNeverTheLast) {
 }
 
 TEST_F(BattleTest, ASoulSqueezedIntoACornerIsReplacedOnce) {
-    meet(dummy);
+    meet(enemy::dummy);
     startEnemyTurn();
     const Point corner = fight()->box().position() + Point{fight()->box().x1, 65};
     game.world.first<objSoul>()->moveTo(corner);
@@ -191,7 +273,7 @@ TEST_F(BattleTest, ASoulSqueezedIntoACornerIsReplacedOnce) {
 
 TEST_F(BattleTest, GrazingAFlyEarnsTpWithFiveButtons) {
     global.MAGIC = true;
-    meet(dummy);
+    meet(enemy::dummy);
     startEnemyTurn();
     game.world.make("objFly", {}).moveTo(fight()->soulPosition() + Point{20, 0});
     game.wait(6);
@@ -207,7 +289,7 @@ TEST_F(BattleTest, ADefeatReloadsTheSave) {
     ASSERT_TRUE(writeSaveFile(game.world, SaveKeys::save));
     global.g = 99;
     global.hp = 1;
-    meet(3);
+    meet(enemy::eyvo);
     fighter.dodges = false;
     fighter.act(0);
     ASSERT_EQ(game.count("objSoulDie"), 1);
@@ -223,12 +305,28 @@ TEST_F(BattleTest, ADefeatReloadsTheSave) {
     EXPECT_FALSE(game.world.audio().playing("musDetermination"));
 }
 
+TEST_F(BattleTest, TheGhostAndTheKingAreFoughtOnPlainBlack) {
+    for (const auto& [index, staged] :
+         {std::pair{enemy::dummy, true}, {enemy::pondrel, true}, {enemy::lankrig, false}, {enemy::borval, false}}) {
+        meet(index);
+        game.wait(30);
+        // The left edge of the hall, where no enemy reaches.
+        const PixelCanvas& picture = game.picture();
+        int lit = 0;
+        for (int y = 15; y < 230; ++y) {
+            for (int x = 20; x < 100; ++x) lit += picture.pixel(x, y) == colours::black ? 0 : 1;
+        }
+        EXPECT_EQ(lit > 1000, staged) << index << ": " << lit;
+    }
+}
+
 TEST_F(BattleTest, TheLastKillOfTheAreaTurnsTheRouteAndThenNobodyComes) {
     global.area1monsters = 1;
-    meet(pondrel);
+    meet(enemy::pondrel);
     fighter.kill();
     EXPECT_EQ(global.route, Route::genocide);
-    for (const int index : {pondrel, 4711}) {
+    constexpr int noRow = 4711;
+    for (const int index : {int{enemy::pondrel}, noRow}) {
         fighter.transcript.clear();
         meet(index);
         EXPECT_EQ(fighter.transcript, "* But nobody came.\n");

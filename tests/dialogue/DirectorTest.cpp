@@ -67,6 +67,17 @@ TEST_F(Dialogue, KeysHurryAndTurnPagesButNeverPassAChoice) {
     EXPECT_TRUE(game.shows("Well?") && game.shows("Yes | No"));
 }
 
+TEST_F(Dialogue, XHurriesAPageOnlyOnceMoreThanTwoLettersShow) {
+    for (const auto& [shown, hurried] : {std::pair("a", false), {"ab", false}, {"abc", true}}) {
+        SCOPED_TRACE(shown);
+        game.enterTestRoom();
+        playPages({say("abcdefgh").slow(4)});
+        framesUntilShown(shown);
+        game.press(Key::X);
+        EXPECT_EQ(game.shows("abcdefgh"), hurried);
+    }
+}
+
 TEST_F(Dialogue, AnswersChooseVariantsAndTheCursorStaysUntilReset) {
     playPages({
         ask("", "Tea", "Nothing"),
@@ -98,6 +109,11 @@ TEST_F(Dialogue, EffectsRunOnceEvenWhenHurriedPast) {
     game.wait(4);
     EXPECT_EQ(reached, 0);
     EXPECT_EQ(frames, 5);
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("a long enou"); }));
+    EXPECT_EQ(reached, 0);
+    game.wait(1);
+    ASSERT_TRUE(game.shows("a long enoug"));
+    EXPECT_EQ(reached, 1) << "in the frame of its letter";
     readOn(game);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(reached, 1);

@@ -9,7 +9,7 @@ namespace {
 using RoomChecker = Overworld;
 
 TEST_F(RoomChecker, NamesEachKindOfFault) {
-    for (const char* name : {"bench", "sign"}) addHotspot(game.world.types(), name, {.solid = true});
+    for (const char* name : {"bench", "sign", "urn"}) addHotspot(game.world.types(), name, {.solid = true});
     game.world.provide(Script{{.key = [](objGLOBALDIALOGUE& d) { return d.playerNear("bench", 60); }},
                               {.key = [](objGLOBALDIALOGUE& d) { return d.playerNear("sign", 20); }}});
 
@@ -38,6 +38,7 @@ TEST_F(RoomChecker, NamesEachKindOfFault) {
         {{west, east, rect("sign", {300, 380, 340, 400})}, "the scene of sign at (300, 380) does not reach her"},
         {{west, east, rect("bench", {240, 280, 280, 300}), rect("sign", {300, 280, 340, 300})},
          "also opens the scene of bench"},
+        {{west, east, rect("urn", {300, 280, 340, 300})}, "urn at (300, 280) says nothing"},
     };
     for (const auto& [others, expected] : cases) {
         Room room{.name = "rmRRHSavePoint2", .placements = walls};

@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+
 #include "battle/BattleBox.h"
 #include "battle/Soul.h"
+#include "drive/Foresight.h"
 #include "story/OldTown.h"
 #include "support/Arena.h"
 
 namespace corvie {
 namespace {
-
-constexpr int ghost = 6;
-constexpr int king = 7;
 
 class Bosses : public testing::Test, public Arena {
 protected:
@@ -53,7 +54,7 @@ TEST_F(Bosses, BeatingTheGhostKillsNobody) {
 
 TEST_F(Bosses, TheKingHearsNoPleaUntilHeLooksAndTheSeventhIsAHug) {
     packLunch();
-    meet(king);
+    meet(enemy::borval);
     fighter.act(2);
     EXPECT_EQ(fight()->uses(2), 0);
     fighter.befriend();
@@ -63,6 +64,21 @@ TEST_F(Bosses, TheKingHearsNoPleaUntilHeLooksAndTheSeventhIsAHug) {
     EXPECT_FALSE(game.world.audio().playing("musFireFighter"));
     EXPECT_TRUE(global.borvalAlive);
     EXPECT_EQ(global.g, 0);
+}
+
+TEST_F(Bosses, TheKingSaysTheSameEveryTurn) {
+    game.afterFrame = [] { global.hp = global.hpMax; };
+    meet(enemy::borval);
+    std::set<std::string> said;
+    for (int turn = 0; turn < 6; ++turn) {
+        fighter.transcript.clear();
+        fighter.act(0);
+        std::istringstream lines(fighter.transcript);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("..")) said.insert(line);
+        }
+    }
+    EXPECT_EQ(said.size(), 1U);
 }
 
 class KingsDeath : public Bosses, public testing::WithParamInterface<Route> {};
@@ -75,7 +91,7 @@ TEST_P(KingsDeath, PaysOnceAndSetsHerFree) {
         global.lv = 3;
     }
     packLunch();
-    meet(king);
+    meet(enemy::borval);
     fighter.kill();
     EXPECT_FALSE(hasRead("YOU WON"));
     EXPECT_EQ(global.route, genocide ? Route::genocide : Route::neutral);
@@ -88,10 +104,22 @@ TEST_P(KingsDeath, PaysOnceAndSetsHerFree) {
     EXPECT_TRUE(game.waitUntil([&] { return game.player().canMove; }, 40));
 }
 
+TEST_F(Bosses, TheKingsExperienceRaisesTheLevelOnReachingTheThresholdAndNotBefore) {
+    for (const auto& [experience, level] : {std::pair(9, 2), {10, 3}}) {
+        global.lv = 2;
+        global.expp = experience;
+        packLunch();
+        meet(enemy::borval);
+        ASSERT_EQ(global.expn, 30);
+        fighter.kill();
+        EXPECT_EQ(global.lv, level) << global.expp << " of 30";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(OnEachRoute, KingsDeath, testing::Values(Route::pacifist, Route::neutral, Route::genocide));
 
 TEST_F(Bosses, HoldingCHurriesTheLastWordsAtFourFramesALine) {
-    meet(king);
+    meet(enemy::borval);
     fight()->wound(100);
     game.hold(Key::C);
     game.wait(120 + 9 * 4 + 195);
@@ -101,7 +129,7 @@ TEST_F(Bosses, HoldingCHurriesTheLastWordsAtFourFramesALine) {
 }
 
 TEST_F(Bosses, FlakesComeOnlyInTheKingsTurnAndHealNoFurtherThanFull) {
-    meet(king);
+    meet(enemy::borval);
     game.wait(400);
     EXPECT_EQ(game.count("objZibFlakeHeal"), 0);
     game.world.make<objSoul>(fight()->boxCentre());
@@ -126,11 +154,11 @@ std::vector<Attack> everyAttack() {
     std::vector<Attack> attacks;
     for (const char* starter :
          {"objLankrigAttack1", "objLankrigArm", "objLankrigClaw", "objLankrigAttack2", "objLankrigDoodleWave1"}) {
-        attacks.push_back({starter, ghost});
+        attacks.push_back({starter, enemy::lankrig});
     }
     for (const char* starter :
          {"objBorvalAttack1", "objBorvalFireFist", "objBorvalAttack2", "objBorvalAttack3", "objBorvalFireMaker"}) {
-        attacks.insert(attacks.end(), {{starter, king}, {starter, king, Route::genocide}});
+        attacks.insert(attacks.end(), {{starter, enemy::borval}, {starter, enemy::borval, Route::genocide}});
     }
     return attacks;
 }
@@ -166,10 +194,41 @@ TEST_P(BossAttack, HurtsASoulThatIdlesAndLeavesAWayThrough) {
 
 INSTANTIATE_TEST_SUITE_P(Every, BossAttack, testing::ValuesIn(everyAttack()), testing::PrintToStringParamName());
 
+/// The wheel's dropper lays a spiral at 30 px a frame (seeds 1 and 5 turn it either way), two spokes at 200 (seed 2).
+/// Through each there is a way that keeps 4 px and more from every flame, found ahead and then played.
+TEST(KingsFireWheel, LeavesAWayThroughOnTheGenocideRouteWhicheverWayItTurns) {
+    for (const int seed : {1, 5, 2}) {
+        SCOPED_TRACE(seed);
+        const auto hpLost = [&](const std::function<void(Harness&)>& play) {
+            Arena arena;
+            arena.game.newGame();
+            global.route = Route::genocide;
+            arena.meet(enemy::borval);
+            objFight& fight = *arena.fight();
+            arena.game.world.chance().seed(seed);
+            fight.box().narrow();
+            arena.game.world.make<objSoul>(fight.boxCentre());
+            arena.game.wait(40);
+            arena.game.world.make("objBorvalAttack1", fight.boxCentre());
+            fight.beginAttack(350);
+            global.hp = global.hpMax = 99;
+            play(arena.game);
+            arena.fighter.dodges = false;
+            arena.fighter.awaitTurn();
+            return 99 - global.hp;
+        };
+        std::optional<Course> course;
+        hpLost([&](Harness& game) { course = Foresight(game).untouched(4); });
+        ASSERT_TRUE(course);
+        EXPECT_EQ(hpLost([&](Harness& game) { run(game, *course); }), 0);
+        EXPECT_GT(hpLost([&](Harness& game) { run(game, Course(course->size())); }), 0);
+    }
+}
+
 TEST(SecondBattleStyle, ATouchBringsBothActorsToTheirPlacesAndStartsTheTheme) {
     Harness game;
     game.enterTestRoom({300, 380});
-    global.enemyIndex = 1;
+    global.enemyIndex = enemy::diamel;
     game.world.make("objDiamelFightTrigger", {310, 390});
     game.wait(38);
     EXPECT_EQ(game.player().alpha, 0);

@@ -8,14 +8,11 @@
 namespace corvie {
 namespace {
 
-constexpr int duel = 12;
-constexpr int karma = 99;
-
 struct Street : Arena {
     explicit Street(int enemy, Route route = Route::pacifist) {
         game.enterTestRoom();
         Room street = game.world.room();
-        if (enemy == duel) street.name = duelRoom;
+        if (enemy == enemy::zolt) street.name = duelRoom;
         game.enterRoom(street, {320, 240});
         global.route = route;
         global.area = 2;
@@ -38,7 +35,7 @@ struct Street : Arena {
 
 TEST(Duel, RunsThroughItsThreeTimetablesWithAndWithoutTheBrother) {
     for (const Route route : {Route::pacifist, Route::genocide}) {
-        Street street(duel, route);
+        Street street(enemy::zolt, route);
         Harness& game = street.game;
         Fighter& fighter = street.fighter;
         const bool alone = route == Route::genocide;
@@ -76,21 +73,57 @@ TEST(Duel, RunsThroughItsThreeTimetablesWithAndWithoutTheBrother) {
     }
 }
 
+TEST(Duel, ASlashSlidesZoltJustOverAHundredPixelsAndHisBrotherHaulsHimBack) {
+    for (const Route route : {Route::genocide, Route::pacifist}) {
+        Street street(enemy::zolt, route);
+        const Handle<objZoltFight> zolt = *street.game.world.first<objZoltFight>();
+        const double mark = zolt->x;
+        std::vector<double> places;
+        street.game.afterFrame = [&] {
+            global.hp = global.hpMax;
+            if (zolt->x != mark || !places.empty()) places.push_back(zolt->x - mark);
+        };
+        street.fighter.strike();
+        ASSERT_GT(places.size(), 50U);
+        // He moves in thirteen frames, 14 pixels in the first and 1 less in each after.
+        EXPECT_EQ(places[0], 14);
+        EXPECT_LT(places[11], 104);
+        EXPECT_EQ(places[12], 104);
+        EXPECT_EQ(places.back(), route == Route::genocide ? 104 : 0);
+    }
+}
+
+TEST(Duel, AfterTheDamageGorlathsHeadBreathesWithHisBody) {
+    Street street(enemy::zolt);
+    street.game.afterFrame = [] { global.hp = global.hpMax; };
+    street.fighter.strike();
+    const Handle<objGorlathFight> gorlath = *street.game.world.first<objGorlathFight>();
+    std::set<double> heights;
+    int apart = 0;
+    for (int frame = 0; frame < 160; ++frame) {
+        street.game.wait(1);
+        heights.insert(gorlath->bodyOffset().y);
+        if (gorlath->headOffset().y != gorlath->bodyOffset().y) ++apart;
+    }
+    EXPECT_EQ(heights.size(), 4U);
+    EXPECT_EQ(apart, 0);
+}
+
 TEST(Duel, EveryAttackHurtsACoweringSoulAndLeavesAWayThrough) {
     const struct {
         int enemy;
         const char* type;
         int turn = 0;
         int lead = 0; ///< frames in which the attack itself places the soul
-    } attacks[] = {{duel, "objZoltAttacks", 0},
-                   {duel, "objZoltAttacks", 2},
-                   {duel, "objZoltAttacks", 3},
-                   {duel, "objSundownSpecial"},
-                   {karma, "objFirstCrazyAttack", 0, 12},
-                   {karma, "objSA1", 0, 12},
-                   {karma, "objSA2", 0, 12},
-                   {karma, "objSA3"},
-                   {karma, "objSA4"}};
+    } attacks[] = {{enemy::zolt, "objZoltAttacks", 0},
+                   {enemy::zolt, "objZoltAttacks", 2},
+                   {enemy::zolt, "objZoltAttacks", 3},
+                   {enemy::zolt, "objSundownSpecial"},
+                   {enemy::karmaZolt, "objFirstCrazyAttack", 0, 12},
+                   {enemy::karmaZolt, "objSA1", 0, 12},
+                   {enemy::karmaZolt, "objSA2", 0, 12},
+                   {enemy::karmaZolt, "objSA3"},
+                   {enemy::karmaZolt, "objSA4"}};
     for (const auto& attack : attacks) {
         SCOPED_TRACE(attack.type + std::to_string(attack.turn));
         const auto hpLost = [&](const auto& play) {
@@ -109,9 +142,46 @@ TEST(Duel, EveryAttackHurtsACoweringSoulAndLeavesAWayThrough) {
     }
 }
 
+/// Sends a blaster from its countdown or from its step: the two phases of a frame in which attacks make them.
+class Launcher final : public Instance {
+public:
+    Launcher(std::string blaster, bool fromTimer) : blaster_(std::move(blaster)), fromTimer_(fromTimer) {}
+
+    Handle<Instance> sent;
+
+private:
+    void create() override {
+        if (fromTimer_) setTimer(0, 1);
+    }
+    void onTimer(int /*timer*/) override { launch(); }
+    void step() override {
+        if (!fromTimer_ && !sent) launch();
+    }
+    void launch() { sent = world().make(blaster_, position()); }
+
+    std::string blaster_;
+    bool fromTimer_;
+};
+
+TEST(Duel, AWideBlasterSlidesAsFarWhicheverPhaseSendsIt) {
+    for (const auto& [blaster, heading] : {std::pair{"objTBLeftWide", Point{1, 0}}, {"objTBDownWide", Point{0, 1}}}) {
+        for (const bool fromTimer : {true, false}) {
+            Street street(enemy::zolt);
+            street.attack("");
+            street.game.world.types().add<Launcher>("launcher", {}, blaster, fromTimer);
+            auto& launcher = static_cast<Launcher&>(street.game.world.make("launcher", street.fight()->boxCentre()));
+            street.game.wait(25); // it has stopped, and not yet recoiled
+            ASSERT_TRUE(launcher.sent);
+            const Point travelled = launcher.sent->position() - launcher.position();
+            EXPECT_EQ(travelled, heading * 228)
+                << blaster << (fromTimer ? " from a timer: " : " from a step: ") << travelled.x << ", " << travelled.y;
+        }
+    }
+}
+
 TEST(Duel, TheBarrageIsDodgedByDrawingItsAimAndSteppingAside) {
     for (const bool dodging : {true, false}) {
-        Street street(duel);
+        Street street(enemy::zolt);
         street.attack("objToxinBarrage");
         street.game.wait(22);
         if (dodging) street.game.holdFor(Key::Right, 20);
@@ -127,7 +197,7 @@ TEST(Duel, TheBarrageIsDodgedByDrawingItsAimAndSteppingAside) {
 
 TEST(Duel, ABeamHurtsOnlyAtFullStrengthAndItsPoisonSlowsAndNeverKills) {
     for (const auto& [before, after] : {std::pair{20, 14}, std::pair{3, 1}}) {
-        Street street(duel);
+        Street street(enemy::zolt);
         street.attack("");
         global.hp = before;
         street.soul().color = SoulColour::orange;
@@ -154,7 +224,7 @@ TEST(KarmaFight, ContactDrainsHpThenKrAndThenKills) {
                  {"objBone", 1, 2, 0, 1},
                  {"objBlueBone", 5, 5, 5, 5}};
     for (const auto& [bone, hp, kr, hpAfter, krAfter] : cases) {
-        Street street(karma);
+        Street street(enemy::karmaZolt);
         street.attack("");
         global.hp = hp;
         street.fight()->kr = kr;
@@ -165,7 +235,7 @@ TEST(KarmaFight, ContactDrainsHpThenKrAndThenKills) {
 }
 
 TEST(KarmaFight, HeSidestepsASlashAndGlidesBack) {
-    Street street(karma);
+    Street street(enemy::karmaZolt);
     const Instance& zolt = *street.game.world.first("objZoltBattleImg");
     street.fight()->enemy().onSlash();
     street.game.wait(39);

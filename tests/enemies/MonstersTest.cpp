@@ -22,8 +22,14 @@ struct Monster {
 };
 
 constexpr Monster monsters[] = {
-    {"Pondrel", 1, 1, 20, 2, 3}, {"Lumibug", 2, 1, 15, 2, 2}, {"Eyvo", 3, 1, 20, 2},       {"Jellopod", 4, 1, 5, 1},
-    {"Crevik", 5, 1, 20, 2},     {"Pellu", 8, 2, 30, 5},      {"Glaciowing", 9, 2, 30, 5}, {"Houndel", 10, 2, 30, 15},
+    {"Pondrel", enemy::pondrel, 1, 20, 2, 3},
+    {"Lumibug", enemy::lumibug, 1, 15, 2, 2},
+    {"Eyvo", enemy::eyvo, 1, 20, 2},
+    {"Jellopod", enemy::jellopod, 1, 5, 1},
+    {"Crevik", enemy::crevik, 1, 20, 2},
+    {"Pellu", enemy::pellu, 2, 30, 5},
+    {"Glaciowing", enemy::glaciowing, 2, 30, 5},
+    {"Houndel", enemy::houndel, 2, 30, 15},
 };
 
 class Monsters : public testing::TestWithParam<Monster>, public Arena {
@@ -43,7 +49,7 @@ protected:
 };
 
 TEST_P(Monsters, CanBeFledFromSparedAndKilled) {
-    const bool guard = monster.index == 10;
+    const bool guard = monster.index == enemy::houndel;
     fighter.dodges = false;
     meet();
     ASSERT_EQ(fight()->row().fleeable, !guard);
@@ -99,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Every, Monsters, testing::ValuesIn(monsters), testing::
 TEST(Houndel, ASniffCountsOnlyAfterTwoRolls) {
     Arena arena;
     arena.game.afterFrame = [] { global.hp = global.hpMax; };
-    arena.meet(10, 2);
+    arena.meet(enemy::houndel, 2);
     for (const int act : {2, 1, 2, 1}) arena.fighter.act(act);
     EXPECT_FALSE(arena.fight()->spareable);
     arena.fighter.act(2);
@@ -108,7 +114,7 @@ TEST(Houndel, ASniffCountsOnlyAfterTwoRolls) {
 
 TEST(Houndel, TheConsoleRaisesHisCountsButAnEmptyBattleHasNone) {
     Arena arena;
-    arena.meet(10, 2);
+    arena.meet(enemy::houndel, 2);
     arena.game.press(Key::Num2);
     EXPECT_FALSE(arena.fight()->spareable);
     arena.game.world.make("objRoomControl", {});
@@ -116,9 +122,31 @@ TEST(Houndel, TheConsoleRaisesHisCountsButAnEmptyBattleHasNone) {
     EXPECT_TRUE(arena.fight()->spareable);
 
     arena.fighter.spare();
-    global.enemyIndex = EnemyTable::nobody;
+    global.enemyIndex = enemy::nobody;
     arena.game.world.make("objFight", {});
     EXPECT_EQ(arena.game.count("objActsCount"), 0);
+}
+
+int sentences(std::string_view text) {
+    int count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool last = i + 1 == text.size() || std::isspace(static_cast<unsigned char>(text[i + 1]));
+        if (std::string_view(".!?").find(text[i]) != std::string_view::npos && last) ++count;
+    }
+    return count;
+}
+
+TEST(Enemies, EachIsAnnouncedInOneSentence) {
+    constexpr int lumibug = 2; // who is seen before she is named
+    Harness game;
+    for (const Route route : {Route::pacifist, Route::neutral, Route::genocide}) {
+        global.route = route;
+        for (const auto& [index, make] : game.world.provided<EnemyTable>().enemies) {
+            const std::string intro = make()->row().intro;
+            if (intro.empty()) continue; // it starts by attacking
+            EXPECT_EQ(sentences(intro), index == lumibug ? 2 : 1) << intro;
+        }
+    }
 }
 
 void expectFit(const Font& font, const Lines& lines, double width, int rows) {
@@ -136,11 +164,12 @@ TEST(Enemies, EveryLineFitsItsBoxOrBubble) {
         global.route = route;
         for (const auto& [index, make] : game.world.provided<EnemyTable>().enemies) {
             const EnemyRow row = make()->row();
-            Lines narration{row.intro, row.check};
+            Lines narration{row.intro, checkText(row, row.attack)};
             Lines speech;
             for (const Act& act : row.acts) {
                 for (const ActStage& stage : act) {
-                    narration.insert(narration.end(), {stage.text, stage.check});
+                    narration.push_back(stage.text);
+                    if (stage.attack) narration.push_back(checkText(row, *stage.attack, stage.attackMark));
                     speech.push_back(stage.speech);
                     expectFit(boxFont, {stage.label}, 290, 1);
                 }

@@ -205,6 +205,18 @@ TEST_F(FrontEnd, TheConsoleActsOnlyWhereItIsPlaced) {
     EXPECT_TRUE(std::filesystem::exists(game.host.savePath("screenshot.png")));
 }
 
+TEST_F(FrontEnd, TheWorkshopsTestCardGoesOnThroughTheRoomsButNotPastTheLast) {
+    const std::string& last = game.assets.roomOrder().back();
+    ASSERT_EQ(last, "rmWorkshop");
+    game.enterRoom(Room{.name = "rmPassword", .placements = {{.type = "objFakeScreen"}}}, {});
+    for (int presses = 0; presses < 2; ++presses) {
+        game.wait(1);
+        game.press(Key::Right);
+        game.wait(1);
+        EXPECT_TRUE(game.world.inRoom(last));
+    }
+}
+
 TEST_F(FrontEnd, TheConsolesStoryKeysStepWithinTheStory) {
     game.world.placeInEveryRoom("objRoomControl");
     game.world.restartRoom();

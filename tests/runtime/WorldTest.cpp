@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "drive/Harness.h"
+#include "runtime/Fault.h"
 #include "runtime/Path.h"
 
 namespace corvie {
@@ -128,6 +129,22 @@ TEST_F(WorldTest, ARoomChangeWaitsForTheHandlerAndKeepsOnlyWhatIsPersistent) {
     EXPECT_EQ(nextFrame(), "kept.keys a.keys b.keys kept.step a.step kept.draw ");
     EXPECT_TRUE(world.inRoom("last"));
     EXPECT_EQ(world.all<Instance>().at(1), &game.player()) << "a room makes its player first";
+}
+
+TEST_F(WorldTest, NextAndPreviousFollowTheRoomOrderAndStopAtItsStart) {
+    const auto goes = [&](void (World::*change)()) {
+        (world.*change)();
+        game.wait(1);
+        return world.roomNumber();
+    };
+    world.goToRoomNumber(1);
+    game.wait(1);
+    ASSERT_EQ(world.roomNumber(), 1);
+    EXPECT_EQ(goes(&World::goToNextRoom), 2);
+    EXPECT_EQ(goes(&World::goToPreviousRoom), 1);
+    EXPECT_EQ(goes(&World::goToPreviousRoom), 0);
+    EXPECT_THROW(world.goToPreviousRoom(), Fault);
+    EXPECT_EQ(goes(&World::restartRoom), 0);
 }
 
 TEST_F(WorldTest, AnAnimationInStepsOfAFractionReachesItsWholeFrames) {

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "state/Encounters.h"
 #include "state/Overworld.h"
 
 namespace corvie {
@@ -125,6 +128,21 @@ TEST_F(Encounters, ZonesCountHerStepsWhileMonstersRoam) {
     }
 }
 
+TEST_F(Encounters, EachAreaSendsEveryMonsterThatRoamsItAndNoOther) {
+    using namespace enemy;
+    const std::pair<int, std::set<int>> areas[] = {{1, {pondrel, lumibug, eyvo, jellopod, crevik}},
+                                                   {2, {pellu, glaciowing}}};
+    for (const auto& [area, roamers] : areas) {
+        global.area = area;
+        std::set<int> met;
+        for (int draw = 0; draw < 200; ++draw) {
+            drawRandomEnemy(game.world);
+            met.insert(global.enemyIndex);
+        }
+        EXPECT_EQ(met, roamers) << "area " << area;
+    }
+}
+
 TEST_F(Encounters, ARandomBattleWaitsUntilSheIsFreeAndThenNeverLetsGo) {
     global.area = 2;
     game.enterTestRoom();
@@ -138,7 +156,7 @@ TEST_F(Encounters, ARandomBattleWaitsUntilSheIsFreeAndThenNeverLetsGo) {
     ASSERT_EQ(game.count("objToFight"), 1);
     EXPECT_TRUE(heard("sndWarning"));
     EXPECT_EQ(global.grindTimer, 0);
-    EXPECT_TRUE(global.enemyIndex == 8 || global.enemyIndex == 9);
+    EXPECT_TRUE(global.enemyIndex == enemy::pellu || global.enemyIndex == enemy::glaciowing);
 
     // Through the glide and the fade-in that follows, no key may find her free.
     global.grindTimer = 301;
@@ -150,7 +168,7 @@ TEST_F(Encounters, ARandomBattleWaitsUntilSheIsFreeAndThenNeverLetsGo) {
 }
 
 TEST_F(Encounters, TheGhostGivesNoWarning) {
-    global.enemyIndex = 6;
+    global.enemyIndex = enemy::lankrig;
     game.enterTestRoom();
     game.world.make("objPondrelFightTrigger", player().position() + Point{0, 20});
     game.wait(13);

@@ -173,9 +173,10 @@ TEST_F(Saving, AGameOverWithoutASaveStartsAgainUnderTheSameName) {
 
 TEST_F(Saving, AValueThatCannotBeRightIsNamedSetAsideAndIgnored) {
     const std::pair<std::string, std::string> cases[] = {
-        {"lv", "21"},    {"lv", "0"},     {"lv", "1.5"},   {"g", "lots"},   {"fx", "nan"},
-        {"fy", "inf"},   {"hp", "1e300"}, {"hpMax", "0"},  {"room", "-1"},  {"route", "Scenic"},
-        {"room", "999"}, {"event", "55"}, {"event", "-1"}, {"event", "2.5"}};
+        {"lv", "21"},    {"lv", "0"},         {"lv", "1.5"},       {"g", "lots"},
+        {"fx", "nan"},   {"fy", "inf"},       {"hp", "1e300"},     {"hpMax", "0"},
+        {"room", "-1"},  {"route", "Scenic"}, {"room", "999"},     {"event", "55"},
+        {"event", "-1"}, {"event", "2.5"},    {"g", "2000000000"}, {"expp", "-2000000000"}};
     const std::string good = savedFile();
     for (const auto& [key, value] : cases) {
         SCOPED_TRACE(key + '=' + value);
@@ -186,6 +187,14 @@ TEST_F(Saving, AValueThatCannotBeRightIsNamedSetAsideAndIgnored) {
         EXPECT_EQ(std::tuple(global.lv, global.g, global.route, global.hpMax), std::tuple(1, 0, Route::pacifist, 20));
         expectPlayable();
     }
+}
+
+TEST_F(Saving, TheHighestLevelLoadsWithItsStats) {
+    global.lv = 20;
+    savedFile();
+    global.lv = 1;
+    EXPECT_EQ(load(), "");
+    EXPECT_EQ(std::tuple(global.lv, global.hpMax, global.expn), std::tuple(20, 99, 999999));
 }
 
 TEST_F(Saving, LoadingClosesGapsAndLeavesHerAlive) {

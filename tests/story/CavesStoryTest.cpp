@@ -3,26 +3,17 @@
 #include "drive/Fighter.h"
 #include "menus/Inventory.h"
 #include "story/Caves.h"
+#include "story/Story.h"
 #include "world/karnox/Boat.h"
 
 namespace corvie::story {
 namespace {
 
-class CavesStory : public testing::Test {
+class CavesStory : public Story {
 protected:
-    void begin(std::string_view room, StoryEvent event, Route route = Route::pacifist, Point spawn = {80, 240}) {
-        game.newGame();
-        global.area = 2;
-        global.event = event;
-        global.route = route;
-        if (global.genocide()) global.area1monsters = 0;
-        game.enterRoom(room, spawn);
-        play.transcript.clear();
-        play.sitThrough();
-    }
-
-    Harness game;
-    Playthrough play{game, [](Harness& it) { global.genocide() ? Fighter(it).kill() : Fighter(it).befriend(); }};
+    CavesStory()
+        : Story([](Harness& it) { global.genocide() ? Fighter(it).kill() : Fighter(it).befriend(); },
+                {.spawn = {80, 240}, .sitThrough = true}) {}
 };
 
 TEST_F(CavesStory, EachRouteGetsThroughAndWalkingBackReplaysNothing) {

@@ -4,6 +4,7 @@
 #include "runtime/Fault.h"
 #include "state/HandOvers.h"
 #include "story/Desert.h"
+#include "story/Story.h"
 #include "world/common/Spikes.h"
 
 namespace corvie::story {
@@ -16,20 +17,9 @@ void kill(Harness& game) {
     Fighter(game).kill();
 }
 
-class DesertStory : public testing::Test {
+class DesertStory : public Story {
 protected:
-    void begin(std::string_view room, StoryEvent event, Route route = Route::pacifist, Point spawn = {80, 280}) {
-        game.newGame();
-        global.area = 2;
-        global.event = event;
-        global.route = route;
-        if (global.genocide()) global.area1monsters = 0;
-        game.enterRoom(room, spawn);
-        play.transcript.clear();
-    }
-
-    Harness game;
-    Playthrough play{game, befriend};
+    DesertStory() : Story(befriend, {.spawn = {80, 280}}) {}
 };
 
 TEST_F(DesertStory, EveryWayThroughTheAmbushEndsWithBothBrothersMetAndNoHarmDone) {
@@ -153,7 +143,17 @@ TEST_F(DesertStory, TheSandManWantsEveryGrittleAndACarrot) {
     global.item[1] = "Dirty Carrot";
     play.use("objSandmanOW", {Answer::right});
     EXPECT_EQ(global.item[1], "Dirty Carrot");
+    std::vector<double> framesWhileWaking;
+    game.afterFrame = [&] {
+        const Instance* him = game.world.first("objSandmanOW");
+        if (him && global.sandmanLevel == 4) framesWhileWaking.push_back(him->frame);
+    };
     play.use("objSandmanOW");
+    game.afterFrame = nullptr;
+    const auto stirs = std::ranges::find_if(framesWhileWaking, [](double frame) { return frame != 3; });
+    ASSERT_NE(stirs, framesWhileWaking.end());
+    EXPECT_EQ(*stirs, 5);
+    EXPECT_EQ(stirs - framesWhileWaking.begin(), 90);
     EXPECT_TRUE(play.hasRead("GOODBYE FOR NOW"));
     EXPECT_EQ(global.item[1], noItem);
     EXPECT_EQ(global.sandmanLevel, 6);

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "dialogue/Director.h"
+#include "dialogue/TextBox.h"
 #include "drive/Fighter.h"
 #include "menus/Inventory.h"
 #include "state/HandOvers.h"
+#include "story/Story.h"
+#include "world/common/Spikes.h"
 #include "world/ruins/Borval.h"
 #include "world/ruins/Pursuit.h"
 
@@ -13,14 +17,9 @@ namespace {
 
 using namespace story;
 
-class House : public testing::Test {
+class House : public Story {
 protected:
-    House() { game.newGame(); }
-
-    void startIn(std::string_view room, Point spawn, StoryEvent event) {
-        global.event = event;
-        game.enterRoom(room, spawn);
-    }
+    House() : Story([](Harness& harness) { Fighter(harness).befriend(); }) { game.newGame(); }
 
     /// Leaves her just inside the maze, with the countdown started.
     void startTheRace() {
@@ -28,9 +27,6 @@ protected:
         play.walkTo({260, 240});
         ASSERT_TRUE(game.world.first<objTimer>()->timing);
     }
-
-    Harness game;
-    Playthrough play{game, [](Harness& harness) { Fighter(harness).befriend(); }};
 };
 
 TEST_F(House, SheFindsBothKeysAndCannotGoBackUpOnceHeKnocks) {
@@ -39,6 +35,7 @@ TEST_F(House, SheFindsBothKeysAndCannotGoBackUpOnceHeKnocks) {
     ASSERT_TRUE(game.world.inRoom("rmRRHBMEntrance"));
     EXPECT_TRUE(carries("Borval's Key") && carries("Basement Key") && global.gotChocolate);
     EXPECT_TRUE(play.hasRead("It needs a key") && play.hasRead("Dear diary"));
+    EXPECT_TRUE(play.hasRead("It's locked") && play.hasRead("There should be a key"));
 
     play.walkTo({320, 280});
     EXPECT_EQ(global.event, StoryEvent::cellarBolted);
@@ -51,6 +48,15 @@ TEST_F(House, SheFindsBothKeysAndCannotGoBackUpOnceHeKnocks) {
     fleeThroughTheBasement(play);
     EXPECT_EQ(global.event, StoryEvent::kingFaced);
     EXPECT_FALSE(game.world.audio().playing("musMinorPanic"));
+}
+
+TEST_F(House, TheKingsWelcomeAtHisDoorKeepsTheBoxOffHer) {
+    startIn("rmRRHBorvalHome", {80, 840}, StoryEvent::zibExplained);
+    static_cast<void>(Walker(game).walkTo({320, 700}));
+    ASSERT_TRUE(game.waitUntil([&] { return game.world.exists<Director>() && game.shows("So late"); }));
+    const Point offset{0, game.world.first<Director>()->side() == Side::bottom ? textBox::bottomOffset : 0};
+    const Box her = game.player().shape().bounds().moved(Point{} - game.world.view().origin);
+    EXPECT_FALSE(textBox::frame.moved(offset).overlaps(her));
 }
 
 TEST_F(House, ChocolateWaitsInTheFridgeUntilShePicksItUp) {
@@ -67,6 +73,33 @@ TEST_F(House, ChocolateWaitsInTheFridgeUntilShePicksItUp) {
         removeItem(global.item, 0);
         play.use("objFridgeInteract");
         EXPECT_TRUE(carries("Chocolate") && global.gotChocolate);
+    }
+}
+
+TEST_F(House, TheKingClicksAsHeSpringsTheMazeAndLeavesARunningChaseTuneAlone) {
+    constexpr double secondsLeft = 30;
+    Audio& audio = game.world.audio();
+    for (const bool alreadyPlaying : {false, true}) {
+        game.newGame();
+        startIn("rmRRHBMMaze", {80, 240}, StoryEvent::zibLeadsThrough);
+        game.world.deactivateAll<objSpikeWall>(); // so that only he can click
+        const auto start = game.world.frameNumber();
+        if (alreadyPlaying) {
+            audio.play("musMinorPanic");
+            audio.seek("musMinorPanic", game.assets.recording("musMinorPanic").seconds - secondsLeft);
+        }
+        game.hold(Key::Right);
+        ASSERT_TRUE(game.waitUntil([&] { return game.world.exists<Director>(); }));
+        game.release(Key::Right);
+        EXPECT_TRUE(audio.playing("sndClick"));
+        play.sitThrough();
+        ASSERT_TRUE(game.world.first<objTimer>()->timing);
+        EXPECT_TRUE(audio.playing("musMinorPanic"));
+        if (!alreadyPlaying) continue;
+        const auto sinceStart = game.world.frameNumber() - start;
+        ASSERT_LT(sinceStart, (secondsLeft - 1) * World::normalFrameRate);
+        game.wait(static_cast<int>(secondsLeft * World::normalFrameRate - sinceStart) + 2);
+        EXPECT_FALSE(audio.playing("musMinorPanic")) << "it was started over";
     }
 }
 
@@ -102,7 +135,7 @@ TEST_F(House, EveryAnswerToHisQuestionEndsInTheBattle) {
         EXPECT_FALSE(play.hasRead(reply));
         provokeTheKing(play, answer);
         EXPECT_TRUE(play.hasRead(reply));
-        EXPECT_EQ(global.enemyIndex, 7);
+        EXPECT_EQ(global.enemyIndex, enemy::borval);
         EXPECT_FALSE(game.world.audio().playing("sndClick"));
     }
 }

@@ -2,25 +2,17 @@
 
 #include "menus/Inventory.h"
 #include "story/KarnoxTown.h"
+#include "story/Story.h"
 
 namespace corvie::story {
 namespace {
 
-class KarnoxTown : public testing::Test {
+class KarnoxTown : public Story {
 protected:
-    void begin(std::string_view room, StoryEvent event, Route route = Route::pacifist, Point spawn = {80, 320}) {
-        game.newGame();
-        global.area = 2;
-        global.event = event;
-        global.route = route;
-        if (global.genocide()) global.area1monsters = global.area2monsters = 0;
-        game.enterRoom(room, spawn);
-        play.transcript.clear();
-    }
-    void beginInTheDiner() { begin("rmDTSpindras", StoryEvent::duelCalled, Route::pacifist, {290, 440}); }
+    KarnoxTown()
+        : Story([](Harness&) { FAIL() << "nobody fights in town"; }, {.spawn = {80, 320}, .secondAreaCleared = true}) {}
 
-    Harness game;
-    Playthrough play{game, [](Harness&) { FAIL() << "nobody fights in town"; }};
+    void beginInTheDiner() { begin("rmDTSpindras", StoryEvent::duelCalled, Route::pacifist, {290, 440}); }
 };
 
 TEST_F(KarnoxTown, SupperAnswersEachQuestionOnceAndTheNorthRoadEndsTheGame) {
@@ -117,7 +109,7 @@ TEST_F(KarnoxTown, ZoltJudgesHerByWhatSheHasReallyDone) {
         walkToTheDuel(play);
         for (const Case& other : cases) EXPECT_EQ(play.hasRead(other.heard), other.heard == test.heard) << other.heard;
         EXPECT_EQ(global.route, test.fought);
-        EXPECT_EQ(global.enemyIndex, 12);
+        EXPECT_EQ(global.enemyIndex, enemy::zolt);
     }
 }
 

@@ -150,7 +150,7 @@ TEST_F(OldTown, TheGhostShutsHerInAndItsChargeStartsItsBattle) {
     for (const Route route : {Route::pacifist, Route::genocide}) {
         global.route = route;
         provokeTheGhost();
-        EXPECT_EQ(global.enemyIndex, 6);
+        EXPECT_EQ(global.enemyIndex, enemy::lankrig);
         EXPECT_EQ(game.count("objCorvieRunaway"), global.genocide() ? 0 : 1);
     }
 }

@@ -4,23 +4,16 @@
 
 #include "drive/Fighter.h"
 #include "menus/Inventory.h"
+#include "story/Story.h"
 
 namespace corvie {
 namespace {
 
 using namespace story;
 
-class Ruins : public testing::Test {
+class Ruins : public Story {
 protected:
-    Ruins() { game.newGame(); }
-
-    void startIn(std::string_view room, Point spawn, StoryEvent event) {
-        global.event = event;
-        game.enterRoom(room, spawn);
-    }
-
-    Harness game;
-    Playthrough play{game, [](Harness& harness) { Fighter(harness).befriend(); }};
+    Ruins() : Story([](Harness& harness) { Fighter(harness).befriend(); }) { game.newGame(); }
 };
 
 TEST_F(Ruins, TheKingBandagesHerAndLeadsHerToTheDummy) {
@@ -78,6 +71,18 @@ TEST_F(Ruins, SheIsThrownClearOfTheSpikesAndTheKingLeaves) {
     EXPECT_EQ(global.event, StoryEvent::thrownOverSpikes);
     EXPECT_EQ(global.hp, global.hpMax);
     EXPECT_TRUE(game.waitUntil([&] { return game.count("objBorval") == 0; }, 60));
+}
+
+TEST_F(Ruins, APillarWithinTheKingsHeightIsDrawnBehindHim) {
+    constexpr Point him{320, 200};
+    const std::pair<Point, double> cases[] = {{{320, 260}, -2}, {{320, 160}, 1}, {{520, 260}, -260}};
+    for (const auto& [pillar, depth] : cases) {
+        // Older than he is, so that he sorts it after it has sorted itself.
+        game.enterTestRoom({100, 400},
+                           {{.type = "objPillar", .position = pillar}, {.type = "objBorval", .position = him}});
+        game.wait(1);
+        EXPECT_EQ(game.world.first("objPillar")->depth, depth) << describe(pillar);
+    }
 }
 
 TEST_F(Ruins, WakingIsShorterAfterAReset) {

@@ -13,8 +13,6 @@
 namespace corvie::story {
 namespace {
 
-constexpr int dummyIndex = -2;
-constexpr int kingIndex = 7;
 constexpr int carrotRow = 3;
 
 class Journey {
@@ -40,7 +38,8 @@ private:
     void fight() {
         Fighter fighter(play_.game);
         if (!fighter.awaitTurn()) return;
-        const bool victim = global.enemyIndex == kingIndex || (global.enemyIndex != dummyIndex && global.kills < 2);
+        const bool victim =
+            global.enemyIndex == enemy::borval || (global.enemyIndex != enemy::dummy && global.kills < 2);
         const bool kills = route_ == Route::genocide || (route_ == Route::neutral && victim);
         kills ? fighter.kill() : fighter.befriend();
     }

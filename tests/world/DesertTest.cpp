@@ -4,6 +4,7 @@
 #include "drive/Walker.h"
 #include "state/Variables.h"
 #include "world/karnox/Backdrops.h"
+#include "world/karnox/Boat.h"
 #include "world/karnox/Geyser.h"
 #include "world/karnox/Gorlath.h"
 
@@ -119,6 +120,19 @@ TEST_F(Desert, TheCactusGagHoldsHerUntilItIsOverAndHappensOnce) {
 
     enter("rmDCliffside", StoryEvent::brothersMet, {300, 80});
     EXPECT_EQ(game.count("objSexyCactus"), 0);
+}
+
+TEST_F(Desert, TheBoatMovesOnlyWhileAnArrowIsHeld) {
+    enter("rmDDownfall", StoryEvent::hotDogStand);
+    const auto& boat = *game.world.first<objBoat>();
+    for (const auto& [key, way] : {std::pair(Key::Right, 1), {Key::Left, -1}}) {
+        const double before = boat.x;
+        game.holdFor(key, 5);
+        const double released = boat.x;
+        EXPECT_EQ((released - before) * way, 20) << "it steers at 4 px a frame";
+        game.wait(10);
+        EXPECT_EQ(boat.x, released) << "it stops when the arrow is let go";
+    }
 }
 
 } // namespace

@@ -30,8 +30,9 @@ void writeFile(const Path& file, std::string_view bytes) {
     if (!out) throw Error({file}, "cannot be written");
 }
 
-Job::Job(const Path& root, const Path& source)
+Job::Job(const Path& root, const Path& source, const Path& assets)
     : root_(fs::weakly_canonical(root)),
+      assets_(assets.empty() ? root_ / "assets" : fs::absolute(assets)),
       source_(fs::weakly_canonical(fs::absolute(source))),
       within_(source_.lexically_relative(studio())) {
     if (within_.empty() || *within_.begin() == "..") throw Error({source}, "is not in " + studio().string());

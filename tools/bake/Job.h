@@ -31,8 +31,8 @@ void writeFile(const Path& file, std::string_view bytes);
 /// The baking of one source: where it is, where its results go, and what it turned out to depend on.
 class Job {
 public:
-    /// `root` holds `studio/` and `assets/`.
-    Job(const Path& root, const Path& source);
+    /// `root` holds `studio/` and `assets/`. The results go to `assets`, if it is given, in place of `root/assets`.
+    Job(const Path& root, const Path& source, const Path& assets = {});
 
     const Path& source() const { return source_; }
     std::string name() const { return source_.stem().string(); }
@@ -40,7 +40,7 @@ public:
     /// The studio's folder that the source is under: "sprites", "fonts", ...
     std::string department() const { return within_.begin()->string(); }
     /// The path of a result, in the folder of `assets/` that mirrors the source's.
-    Path output(const std::string& fileName) const { return root_ / "assets" / within_.parent_path() / fileName; }
+    Path output(const std::string& fileName) const { return assets_ / within_.parent_path() / fileName; }
 
     /// Reads a file and notes that the results depend on it.
     std::string read(const Path& file);
@@ -48,6 +48,7 @@ public:
 
 private:
     Path root_;
+    Path assets_;
     Path source_;
     Path within_;
     std::set<Path> inputs_;

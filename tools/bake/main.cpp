@@ -9,6 +9,7 @@ using bake::Path;
 
 constexpr const char* usage =
     "usage: corvie-bake FILE...                bakes these sources\n"
+    "       corvie-bake --into FOLDER FILE...  bakes them into FOLDER in place of assets/\n"
     "       corvie-bake sheet OUT.png NAME...  shows baked sprites and tilesets, enlarged\n"
     "       corvie-bake stamp STAMP FILE       bakes one source for the `bake` target\n";
 
@@ -33,11 +34,11 @@ void bakeAndStamp(const Path& stamp, const Path& source) {
 }
 
 /// One bad source does not hold up the others.
-bool bakeAll(const std::vector<std::string>& sources) {
+bool bakeAll(const std::vector<std::string>& sources, const Path& assets = {}) {
     bool allBaked = true;
     for (const std::string& source : sources) {
         try {
-            bake::Job job(CORVIE_ROOT, source);
+            bake::Job job(CORVIE_ROOT, source, assets);
             bake::bakeSource(job);
         } catch (const bake::Error& error) {
             std::cerr << error.what() << '\n';
@@ -53,6 +54,8 @@ int run(const std::vector<std::string>& arguments) {
         bake::makeSheet(Path(CORVIE_ROOT) / "assets", {arguments.begin() + 2, arguments.end()}).save(arguments[1]);
     } else if (command == "stamp" && arguments.size() == 3) {
         bakeAndStamp(arguments[1], arguments[2]);
+    } else if (command == "--into" && arguments.size() >= 3) {
+        return bakeAll({arguments.begin() + 2, arguments.end()}, arguments[1]) ? 0 : 1;
     } else if (command == "sheet" || command == "stamp" || command.starts_with('-')) {
         std::cerr << usage;
         return 2;

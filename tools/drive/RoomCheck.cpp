@@ -14,12 +14,12 @@
 namespace corvie {
 namespace {
 
-/// Figures and things come and go with the story, so a room is tried as it is at the end and at the start.
-
 constexpr std::string_view storyWalls[] = {"objSpikeWall", "objForcefield"};
 /// What starts a fade-out when it is used.
 constexpr std::string_view doors[] = {"objOctoberDoor", "objAlleyDoor", "objBasementDoor", "objBorvalRoom",
                                       "objBoatIntro"};
+/// What is used without a word: pulled, boarded, fought or blown up. The dummy, once spared, stands silent.
+constexpr std::string_view mute[] = {"objLever", "objBoatIntro", "objDummyOW", "objSexyCactus", "objSexyCactus_old"};
 
 /// The rooms that a white transfer leaves, and those that a white fade enters.
 constexpr std::string_view lastRoomsOfAreas[] = {"rmRRHLast", "rmDTQelmor"};
@@ -114,6 +114,7 @@ private:
         if (told_.insert(kind).second) faults_.push_back(room_.name + ": " + kind + details);
     }
 
+    /// Figures and things come and go with the story, so a room is tried as it is at the end and at the start.
     /// Returns what there is to bump into or to use.
     std::set<std::string> enter(StoryEvent event) {
         global = {};
@@ -204,7 +205,11 @@ private:
             const std::string& type = thing.instance->typeName();
             reached_[name] = true;
             probe.standAt(thing.shape.bounds().centre());
-            if (!probe.answers(type)) continue; // a lever or a boat, or a figure with nothing to say just now
+            if (!probe.answers(type)) { // perhaps only just now: a figure may speak later in the story
+                if (!among(mute, type)) heard_.try_emplace(name, false);
+                continue;
+            }
+            heard_[name] = true;
             for (const Point place : outermost(thing.facedFrom)) {
                 const std::string where = " when she faces it from " + describe(place);
                 probe.standAt(place);
@@ -231,6 +236,9 @@ private:
         for (const auto& [name, reached] : reached_) {
             if (!reached) fault("she cannot get to " + name);
         }
+        for (const auto& [name, heard] : heard_) {
+            if (!heard) fault(name + " says nothing");
+        }
     }
 
     Harness& game_;
@@ -241,6 +249,7 @@ private:
     std::map<const Instance*, std::string_view> markerTargets_;
     std::set<const SteamPad*> padsTried_;
     std::map<std::string, bool> reached_; ///< the interactables
+    std::map<std::string, bool> heard_;   ///< those that she reached and that ought to answer
     std::set<std::string> told_;
     std::vector<std::string> faults_;
 };

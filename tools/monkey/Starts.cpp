@@ -68,13 +68,16 @@ std::vector<Start> knownStarts() {
             }
         }
     }
-    for (const int enemy : {EnemyTable::nobody, 1, 2, 3, 4, 5, 8, 9}) {
-        const Milestone ruins{"rmRRHSavePoint2", {80, 320}, firstMonstersMet, 50};
-        const Milestone desert{"rmDSavePoint", {80, 280}, StoryEvent::brothersMet, 135};
-        Start& start = starts.emplace_back(startAt(enemy < 8 ? ruins : desert, Route::pacifist));
+    const Milestone ruins{"rmRRHSavePoint2", {80, 320}, firstMonstersMet, 50};
+    const Milestone desert{"rmDSavePoint", {80, 280}, StoryEvent::brothersMet, 135};
+    const auto battle = [&](const Milestone& where, int enemy) {
+        Start& start = starts.emplace_back(startAt(where, Route::pacifist));
         start.state.enemyIndex = enemy;
         start.inBattle = true;
-    }
+    };
+    using namespace enemy;
+    for (const int index : {nobody, pondrel, lumibug, eyvo, jellopod, crevik}) battle(ruins, index);
+    for (const int index : {pellu, glaciowing}) battle(desert, index);
     return starts;
 }
 

@@ -122,17 +122,23 @@ private:
         for (auto* zolt : world().all<objZoltFight>()) zolt->aiming = true;
     }
 
+    // Its speed changes only here, so that it first moves in the frame after it was made, whatever made it.
     void onTimer(int timer) override {
         switch (named<Timer>(timer)) {
             case slideIn:
                 spd_ = std::max(spd_ - 1, 0.0);
                 ang_ = std::max(ang_ - 15, 0.0);
-                return setTimer(slideIn, 1);
-            case recoil: spd_ -= 2; return setTimer(recoil, 1);
-            case aimed: return cock();
+                setTimer(slideIn, 1);
+                break;
+            case recoil:
+                spd_ -= 2;
+                setTimer(recoil, 1);
+                break;
+            case aimed: cock(); break;
             case fire: return shoot();
             case leave: return destroy();
         }
+        setMotion(kind_.heading, spd_);
     }
 
     void cock() {
@@ -148,7 +154,6 @@ private:
     void shoot() { world().make<objGBB>(position()).shineFrom(*this, kind_.beamWidth); }
 
     void step() override {
-        setMotion(kind_.heading, spd_);
         angle = kind_.heading + ang_;
         if (above(frame, firingLoopEnd)) frame = firingLoopStart;
     }

@@ -126,7 +126,7 @@ void objGorlathFight::start() {
     shake = Shake::ignore;
     cigar_ = !world().inRoom(duelRoom);
     blend = cigar_ ? colours::white : colours::black;
-    relax();
+    bodyIm_ = slouching;
 }
 
 void objGorlathFight::play(Animation animation) {
@@ -142,6 +142,7 @@ void objGorlathFight::windUp() {
 void objGorlathFight::relax() {
     play(Animation::breathing);
     bodyIm_ = slouching;
+    headLag_ = 0;
 }
 
 void objGorlathFight::onTimer(int timer) {
@@ -159,7 +160,7 @@ void objGorlathFight::idle() {
     if (!below(cigarGlow_, 1.95)) cigarGlow_ = 0;
     if (animation_ == Animation::breathing) {
         bodyOffset_ = {0, breathAt(age_)};
-        headOffset_ = {0, breathAt(age_ - 5)};
+        headOffset_ = {0, breathAt(age_ - headLag_)};
         return;
     }
     for (const Lean& lean : animation_ == Animation::windingUp ? windUpLeans : shoveLeans) {

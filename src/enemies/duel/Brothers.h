@@ -17,7 +17,11 @@ public:
     Face headIm = Face::grinning;
     bool aiming = false;
 
-    void sidestep() { hspeed = 15; }
+    /// He slides to the right, slowing from the frame of the slash on.
+    void sidestep() {
+        hspeed = 15;
+        slide();
+    }
     /// His gun goes off: the hand trembles, and a second later he lowers it.
     void fire();
 
@@ -44,7 +48,11 @@ private:
 class objGorlathFight final : public EnemyBody {
 public:
     void windUp();
+    /// After the damage: he breathes again, his head now in step with his body.
     void relax();
+
+    Point bodyOffset() const { return bodyOffset_; }
+    Point headOffset() const { return headOffset_; }
 
 private:
     enum Timer { shove = 0 };
@@ -57,7 +65,8 @@ private:
     void play(Animation animation);
 
     Animation animation_ = Animation::breathing;
-    int age_ = 0; ///< of the animation
+    int age_ = 0;     ///< of the animation
+    int headLag_ = 5; ///< frames by which his head follows his breath
     int bodyIm_ = 0;
     Point bodyOffset_;
     Point headOffset_;

@@ -72,8 +72,8 @@ class Zolt final : public Enemy {
             .bubble = Bubble::large,
             .font = "fntZoltSmall",
             .voice = {.sound = "sndZoltVoice", .silentLetters = " ,.#*\n", .cutsOff = true},
-            .intro = "* Zolt takes ten paces. They are\n  short, so he takes ten more.",
-            .check = "* ZOLT 1 ATK 1 DEF\n* Has rehearsed this every night for\n  years. Knows all your lines, too.",
+            .intro = "* Zolt takes ten paces, and then,\n  being short, ten more.",
+            .check = "* Has rehearsed this every night for\n  years. Knows all your lines, too.",
             .acts = {{{.label = "* Flirt",
                        .text = "* You admire his spurs.\n* He says that he is married to the\n  law, but spins one "
                                "for you anyway."}},
@@ -82,8 +82,8 @@ class Zolt final : public Enemy {
                                "shaking."}}},
         };
         if (global.genocide()) {
-            row.intro = "* Zolt stands in the empty street.\n* Nobody is left to watch.";
-            row.check = "* ZOLT 1 ATK 1 DEF\n* The last of the law. In the way.";
+            row.intro = "* Zolt stands alone in the empty\n  street, with nobody left to watch.";
+            row.check = "* The last of the law. In the way.";
             row.acts.clear();
         }
         for (const Turn& turn : turns) {
@@ -149,7 +149,7 @@ class Zolt final : public Enemy {
 } // namespace
 
 void addDuel(ObjectTypes& types, EnemyTable& table) {
-    table.add<Zolt>(duelEnemyIndex);
+    table.add<Zolt>(enemy::zolt);
     addBrothers(types);
     addBones(types);
     addBlasters(types);

@@ -208,7 +208,7 @@ class KarmaZolt final : public Enemy {
             .bodyY = 240,
             .bubble = Bubble::none,
             .font = "fntZoltSmall",
-            .check = "* ZOLT 1 ATK 1 DEF\n* No hat. No speech. He has been\n  keeping count.",
+            .check = "* No hat. No speech. He has been\n  keeping count.",
             .regular = {"* Every grave you dug is standing\n  behind you.", "* His spurs have stopped ringing.",
                         "* It smells of cold powder."},
             .speech = {"..."},
@@ -244,7 +244,7 @@ class KarmaZolt final : public Enemy {
 
 void addKarmaFight(ObjectTypes& types, EnemyTable& table) {
     const ObjectData bone{.depth = battleDepth::bullet};
-    table.add<KarmaZolt>(99);
+    table.add<KarmaZolt>(enemy::karmaZolt);
     types.add<objZoltBattleImg>("objZoltBattleImg", bodyData("sprZoltKarma", 0));
     types.add<KarmaBone>("objBone", bone, 15, colours::white);
     types.add<KarmaBone>("objBlueBone", bone, 110, colours::cyan);

@@ -22,4 +22,8 @@ class objBlood final : public Instance {
     double floor_ = 0;
 };
 
+class ObjectTypes;
+
+void registerBlood(ObjectTypes& types);
+
 } // namespace corvie

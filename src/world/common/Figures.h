@@ -8,6 +8,15 @@
 
 namespace corvie {
 
+/// Behind every figure and stain, in front of a room's painted darkness.
+constexpr double floorDepth = 2000;
+/// In front of every figure, and behind foreground tiles.
+constexpr double airborneDepth = -2000;
+/// In front of every figure, but behind text boxes and battles.
+constexpr double weatherDepth = -6000;
+/// In front of every figure and the weather, but behind text boxes and battles.
+constexpr double limelight = -7000;
+
 inline ObjectData animated(std::string sprite, double frameSpeed, double depth = 0) {
     return {.sprite = std::move(sprite), .scale = 2, .frameSpeed = frameSpeed, .depth = depth};
 }

@@ -1,6 +1,7 @@
 #include "world/common/HeroineDouble.h"
 
 #include "state/ArmorOverlay.h"
+#include "state/Shakes.h"
 
 namespace corvie {
 
@@ -46,7 +47,7 @@ void FlungDouble::land() {
     frame = 0;
     global.armor_event = "Standup";
     audio().play("sndWallSmash");
-    world().make("objMinorScreenShake", position());
+    world().make<objMinorScreenShake>(position());
     setTimer(getUp, 45);
 }
 

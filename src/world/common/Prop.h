@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "runtime/Instance.h"
+#include "world/common/Figures.h"
 
 namespace corvie {
 
@@ -15,5 +18,14 @@ private:
         if (depth == depthByY) depth = -y;
     }
 };
+
+/// An obstacle that sorts by its feet, as a prop without a depth does.
+inline ObjectData fixture(std::string sprite, double frameSpeed = 0) {
+    ObjectData data = obstacle(std::move(sprite), frameSpeed);
+    data.depth = objProp::depthByY;
+    return data;
+}
+
+void registerProp(ObjectTypes& types);
 
 } // namespace corvie

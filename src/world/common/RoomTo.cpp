@@ -1,5 +1,6 @@
 #include "world/common/RoomTo.h"
 
+#include "runtime/ObjectTypes.h"
 #include "runtime/World.h"
 
 namespace corvie {
@@ -11,6 +12,10 @@ void objRoomTo::create() {
     if (!atDiner || !global.genocide()) return;
     world().make("objSpindraDoor", position());
     destroy();
+}
+
+void registerRoomTo(ObjectTypes& types) {
+    types.add<objRoomTo>("objRoomTo");
 }
 
 } // namespace corvie

@@ -9,4 +9,8 @@ class objRoomTo final : public ExitMarker {
     void create() override;
 };
 
+class ObjectTypes;
+
+void registerRoomTo(ObjectTypes& types);
+
 } // namespace corvie

@@ -10,12 +10,14 @@ public:
     objSpikes() : Hazard(harms::spikes) {}
 
     bool activated = true;
+    /// Her danger look, as of this step.
+    double alpI = 0;
 
     bool armed(const objMainChar& /*player*/) const override { return activated; }
 
 private:
     void create() override;
-    void step() override { frame = activated ? 1 : 0; }
+    void step() override;
     void draw(Painter& painter) override;
 };
 
@@ -31,5 +33,9 @@ private:
 
 /// Raises or lowers every spike wall of the room, with a click if any of them moves.
 void setSpikeWalls(World& world, bool blocked);
+
+class ObjectTypes;
+
+void registerSpikes(ObjectTypes& types);
 
 } // namespace corvie

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "runtime/ObjectTypes.h"
 #include "state/MainChar.h"
+#include "world/common/Figures.h"
 
 namespace corvie {
 
@@ -53,6 +55,15 @@ void objToxicLight::step() {
     if (above(yscale, 2.25)) shrinking_ = true;
     if (below(yscale, 1.75)) shrinking_ = false;
     depth = -y;
+}
+
+void registerBackdrops(ObjectTypes& types) {
+    types.add<Parallax>("objDesertBackground", {}, std::size_t{1});
+    types.add<Parallax>("objCaveBGControl", {}, std::size_t{2});
+    types.add<objForegroundTree>("objForegroundTree", still("sprForegroundTree"));
+    types.add<objKarnoxDesertDust>("objKarnoxDesertDust", {.depth = weatherDepth});
+    types.add<objKarnoxDesertStorm>("objKarnoxDesertStorm", {.depth = weatherDepth});
+    types.add<objToxicLight>("objToxicLight", still("sprToxicLight"));
 }
 
 } // namespace corvie

@@ -53,4 +53,8 @@ class objToxicLight final : public Instance {
     bool shrinking_ = false;
 };
 
+class ObjectTypes;
+
+void registerBackdrops(ObjectTypes& types);
+
 } // namespace corvie

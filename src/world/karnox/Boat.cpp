@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "runtime/ObjectTypes.h"
 #include "state/ArmorOverlay.h"
 #include "state/Fades.h"
 #include "state/HandOvers.h"
+#include "state/Shakes.h"
+#include "world/common/Figures.h"
 
 namespace corvie {
 namespace {
@@ -94,7 +97,7 @@ void LadenBoat::shed(int splinters, double top, double bottom) {
 
 void LadenBoat::smash(int splinterBursts) {
     for (const char* sound : {"sndWallSmash", "sndSoulHurt", "sndMonsterHurtEcho"}) audio().play(sound);
-    world().make("objNormalScreenShake", position());
+    world().make<objNormalScreenShake>(position());
     for (int i = 0; i < splinterBursts; ++i) {
         shed(9, 25, 40);
         shed(8, 0, 15);
@@ -181,7 +184,7 @@ void objBoat::takeHit() {
     sinceHit_ = 0;
     boatHp = std::max(boatHp - chance().whole(8, 12), 0);
     for (const char* sound : {"sndWallSmash", "sndSoulHurt", "sndMonsterHurt"}) audio().play(sound);
-    world().make("objMinorScreenShake", position());
+    world().make<objMinorScreenShake>(position());
     shed(3, 25, 40);
 }
 
@@ -277,6 +280,18 @@ void objCorvieFallAfterBoat::onTimer(int timer) {
             destroy();
             break;
     }
+}
+
+void registerBoat(ObjectTypes& types) {
+    types.add<objBoatIntro>("objBoatIntro", obstacle("sprLittleBoat"));
+    types.add<objCorvieCarryOnBoat>("objCorvieCarryOnBoat", still("sprLittleBoat"));
+    types.add<objBoat>("objBoat", still("sprLittleBoat", airborneDepth));
+    types.add<objBoatFall>("objBoatFall", still("sprLittleBoat", airborneDepth));
+    types.add<objBoatPart>("objBoatPart", still("sprLittleBoat", airborneDepth));
+    types.add<objSpikeyBack>("objSpikeyBack", still("sprSpikeyBack"));
+    types.add<objSpikeyFront>("objSpikeyFront", {.sprite = "sprSpikeyFront", .scale = 2, .frameSpeed = 0.2});
+    types.add<objCorvieFallDown>("objCorvieFallDown", still("sprLittleBoat", airborneDepth));
+    types.add<objCorvieFallAfterBoat>("objCorvieFallAfterBoat", still("sprCorvieCarried", airborneDepth));
 }
 
 } // namespace corvie

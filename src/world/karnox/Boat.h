@@ -126,4 +126,8 @@ class objCorvieFallAfterBoat final : public FlungDouble {
     void onTimer(int timer) override;
 };
 
+class ObjectTypes;
+
+void registerBoat(ObjectTypes& types);
+
 } // namespace corvie

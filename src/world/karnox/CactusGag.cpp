@@ -1,6 +1,8 @@
 #include "world/karnox/CactusGag.h"
 
+#include "runtime/ObjectTypes.h"
 #include "state/MainChar.h"
+#include "world/common/Figures.h"
 #include "world/karnox/KarnoxTheme.h"
 
 namespace corvie {
@@ -90,6 +92,13 @@ void objMossikQuaxlenreveal::finish() {
     global.nomorecactus = true;
     if (auto* heroine = world().first<objMainChar>()) heroine->canMove = true;
     destroy();
+}
+
+void registerCactusGag(ObjectTypes& types) {
+    types.add<objSexyCactus>("objSexyCactus", obstacle("sprSexyCactus"));
+    types.add<objSexyCactus_old>("objSexyCactus_old", obstacle("sprSexyCactus"));
+    types.add<objBOOOOM>("objBOOOOM", animated("sprBOOOOM", 0.5));
+    types.add<objMossikQuaxlenreveal>("objMossikQuaxlenreveal", still("sprMossikQuaxlen"));
 }
 
 } // namespace corvie

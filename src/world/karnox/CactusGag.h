@@ -38,4 +38,8 @@ class objMossikQuaxlenreveal final : public Instance {
     Staging<objMossikQuaxlenreveal> staging_{*this, clock};
 };
 
+class ObjectTypes;
+
+void registerCactusGag(ObjectTypes& types);
+
 } // namespace corvie

@@ -23,4 +23,8 @@ private:
     }
 };
 
+class ObjectTypes;
+
+void registerCaddow(ObjectTypes& types);
+
 } // namespace corvie

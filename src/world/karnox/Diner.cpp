@@ -1,9 +1,13 @@
 #include "world/karnox/Diner.h"
 
 #include "dialogue/Director.h"
+#include "runtime/ObjectTypes.h"
 #include "runtime/Painter.h"
 #include "ui/Cursor.h"
+#include "ui/Depths.h"
 #include "ui/Keys.h"
+#include "world/common/Figures.h"
+#include "world/common/Prop.h"
 
 namespace corvie {
 
@@ -37,18 +41,14 @@ void objGorlathAnswers::answered() {
 
 void objGorlathAnswers::step() {
     if (!can) return;
-    // Z takes the place that this frame's arrows lead to before it goes round, so off the edge nothing is chosen.
-    const auto move = [this](int& position, Key back, Key forward) {
-        const int steps = (keys().pressed(forward) ? 1 : 0) - (keys().pressed(back) ? 1 : 0);
-        if (keys().pressed(back) || keys().pressed(forward)) audio().play("sndMenuChange");
-        position += steps;
-    };
-    move(posh_, Key::Left, Key::Right);
-    move(posv_, Key::Up, Key::Down);
-    const bool onTheGrid = posh_ >= 0 && posh_ < columns && posv_ >= 0 && posv_ < rows;
+    // Z takes the place that this frame's arrows lead to before the cursor goes round, so off the edge nothing is
+    // chosen.
+    const int column = posh_ + pressedAlong(keys(), Key::Left, Key::Right);
+    const int row = posv_ + pressedAlong(keys(), Key::Up, Key::Down);
+    const bool onTheGrid = column >= 0 && column < columns && row >= 0 && row < rows;
+    moveCursor(world(), posh_, columns, Key::Left, Key::Right);
+    moveCursor(world(), posv_, rows, Key::Up, Key::Down);
     if (acceptPressed(keys()) && onTheGrid) pick(underCursor());
-    posh_ = wrapped(posh_, 0, columns);
-    posv_ = wrapped(posv_, 0, rows);
 }
 
 void objGorlathAnswers::pick(Theme choice) {
@@ -130,6 +130,14 @@ void objZoltScene::leaving() {
 void objZoltScene::draw(Painter& painter) {
     if (alp_ > 0) painter.sprite("sprSpindraRestShadow", 0, {}, {.scale = 2, .alpha = alp_});
     if (talk != 0) painter.sprite("sprZoltCostume", img, position(), {.scale = 2});
+}
+
+void registerDiner(ObjectTypes& types) {
+    types.add<objSpindraOW>("objSpindraOW", fixture("sprSpindraDown"));
+    types.add<objProp>("objSpindraRestChairLeft", fixture("sprSpindraRestChair"));
+    types.add<objSpindraRestChairRight>("objSpindraRestChairRight", fixture("sprSpindraRestChair"));
+    types.add<objGorlathAnswers>("objGorlathAnswers", {.depth = depths::textBox - 1});
+    types.add<objZoltScene>("objZoltScene", {.depth = limelight});
 }
 
 } // namespace corvie

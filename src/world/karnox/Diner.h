@@ -83,4 +83,8 @@ private:
     Staging<objZoltScene> staging_{*this, clock};
 };
 
+class ObjectTypes;
+
+void registerDiner(ObjectTypes& types);
+
 } // namespace corvie

@@ -1,6 +1,8 @@
 #include "world/karnox/DuelGround.h"
 
+#include "runtime/ObjectTypes.h"
 #include "runtime/Painter.h"
+#include "world/common/Figures.h"
 #include "world/karnox/Diner.h"
 
 namespace corvie {
@@ -31,7 +33,7 @@ void objZoltBattleTrigger::onTimer(int timer) {
         case speak:
             if (global.genocide() && global.area2monsters != 0) global.route = Route::neutral;
             openDirector();
-            global.enemyIndex = duelEnemyIndex;
+            global.enemyIndex = enemy::zolt;
             global.area = 2;
             break;
     }
@@ -53,6 +55,11 @@ void objCameraZolt::create() {
     hspeed = 6;
     world().follow(*this);
     setTimer(halt, 30);
+}
+
+void registerDuelGround(ObjectTypes& types) {
+    types.add<objZoltBattleTrigger>("objZoltBattleTrigger", {.depth = limelight});
+    types.add<objCameraZolt>("objCameraZolt");
 }
 
 } // namespace corvie

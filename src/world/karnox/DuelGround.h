@@ -4,8 +4,6 @@
 
 namespace corvie {
 
-constexpr int duelEnemyIndex = 12;
-
 /// The figure at the far end of the town. It stops the heroine, turns them both to silhouettes, and speaks.
 class objZoltBattleTrigger final : public SceneActor {
 public:
@@ -34,5 +32,9 @@ class objCameraZolt final : public Instance {
         }
     }
 };
+
+class ObjectTypes;
+
+void registerDuelGround(ObjectTypes& types);
 
 } // namespace corvie

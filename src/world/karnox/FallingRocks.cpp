@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "runtime/ObjectTypes.h"
 #include "runtime/World.h"
+#include "world/common/Figures.h"
 
 namespace corvie {
 namespace {
@@ -62,6 +64,12 @@ void objPierceRockExplode::step() {
     ++age_;
     frame = age_ / 2 % 2 == 0 ? scatter : burst;
     if (age_ == 8) destroy();
+}
+
+void registerFallingRocks(ObjectTypes& types) {
+    types.add<objPierceRockFallShadow>("objPierceRockFallShadow", still("sprPierceRock"));
+    types.add<objPierceRockFall>("objPierceRockFall", still("sprPierceRock"));
+    types.add<objPierceRockExplode>("objPierceRockExplode", still("sprPierceRock"));
 }
 
 } // namespace corvie

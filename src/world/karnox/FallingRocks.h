@@ -36,4 +36,8 @@ private:
     int age_ = 0;
 };
 
+class ObjectTypes;
+
+void registerFallingRocks(ObjectTypes& types);
+
 } // namespace corvie

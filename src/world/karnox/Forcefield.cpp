@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "runtime/ObjectTypes.h"
 #include "state/MainChar.h"
+#include "world/common/Figures.h"
 
 namespace corvie {
 namespace {
@@ -40,6 +42,11 @@ void objLever::interact() {
     if (global.karnoxLever) return;
     audio().play("sndClick");
     global.karnoxLever = true;
+}
+
+void registerForcefield(ObjectTypes& types) {
+    types.add<objForcefield>("objForcefield", obstacle("sprForcefieldMaker", 0.25));
+    types.add<objLever>("objLever", obstacle("sprLever"));
 }
 
 } // namespace corvie

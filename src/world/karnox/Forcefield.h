@@ -17,4 +17,8 @@ class objLever final : public InteractTrigger {
     void interact() override;
 };
 
+class ObjectTypes;
+
+void registerForcefield(ObjectTypes& types);
+
 } // namespace corvie

@@ -1,7 +1,9 @@
 #include "world/karnox/Fritlow.h"
 
+#include "runtime/ObjectTypes.h"
 #include "runtime/World.h"
 #include "state/GlobalState.h"
+#include "world/common/Figures.h"
 
 namespace corvie {
 
@@ -38,6 +40,10 @@ void objFritlowOW::draw(Painter& painter) {
     const double jolt = shaking_ ? chance().pick({-2.0, 2.0}) : 0;
     painter.sprite(*sprite(), deckchair, position(), {.scale = 2});
     painter.sprite(*sprite(), img_, {x + jolt, y}, {.scale = 2});
+}
+
+void registerFritlow(ObjectTypes& types) {
+    types.add<objFritlowOW>("objFritlowOW", obstacle("sprFritlow"));
 }
 
 } // namespace corvie

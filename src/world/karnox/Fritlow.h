@@ -30,4 +30,8 @@ private:
     Staging<objFritlowOW> staging_{*this, clock};
 };
 
+class ObjectTypes;
+
+void registerFritlow(ObjectTypes& types);
+
 } // namespace corvie

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "runtime/ObjectTypes.h"
 #include "state/MainChar.h"
+#include "world/common/Figures.h"
 
 namespace corvie {
 
@@ -56,6 +58,10 @@ void objGeyser::drawRim(Painter& painter, int half) const {
         painter.sprite(*sprite(), half, position(),
                        {.scale = 2, .colour = colours::black, .alpha = heroine->alp - 0.5});
     }
+}
+
+void registerGeyser(ObjectTypes& types) {
+    types.add<objGeyser>("objGeyser", still("sprGeyser"));
 }
 
 } // namespace corvie

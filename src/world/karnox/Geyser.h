@@ -30,4 +30,8 @@ private:
     double crownFrame_ = 6;
 };
 
+class ObjectTypes;
+
+void registerGeyser(ObjectTypes& types);
+
 } // namespace corvie

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "runtime/ObjectTypes.h"
 #include "state/ArmorOverlay.h"
+#include "world/common/Figures.h"
 
 namespace corvie {
 
@@ -113,6 +115,12 @@ void objGorlath::draw(Painter& painter) {
     // The bandage is part of the hug's picture already.
     if (shows("sprGorlathHug") && global.armor != "Bandage")
         drawArmor(world(), painter, "GorlathHug", frame, position(), alpha);
+}
+
+void registerGorlath(ObjectTypes& types) {
+    types.add<objGorlath>("objGorlath", obstacle("sprGorlathDown"));
+    types.add<objGorlathRunAway>("objGorlathRunAway", animated("sprGorlathRun", 0.2));
+    types.add<objGorlathShadow>("objGorlathShadow", still("sprGorlathShadow"));
 }
 
 } // namespace corvie

@@ -68,4 +68,8 @@ class objGorlathShadow final : public Instance {
     bool fading_ = false;
 };
 
+class ObjectTypes;
+
+void registerGorlath(ObjectTypes& types);
+
 } // namespace corvie

@@ -1,7 +1,9 @@
 #include "world/karnox/GorlathStand.h"
 
+#include "runtime/ObjectTypes.h"
 #include "runtime/World.h"
 #include "state/GlobalState.h"
+#include "world/common/Figures.h"
 
 namespace corvie {
 
@@ -15,6 +17,10 @@ void objGorlathStand::draw(Painter& painter) {
     layer(back);
     layer(front);
     if (global.event == StoryEvent::hotDogStand) layer(steps_ < 30 ? awake : dozing);
+}
+
+void registerGorlathStand(ObjectTypes& types) {
+    types.add<objGorlathStand>("objGorlathStand", obstacle("sprGorlathStand"));
 }
 
 } // namespace corvie

@@ -14,4 +14,8 @@ class objGorlathStand final : public InteractTrigger {
     int steps_ = 0;
 };
 
+class ObjectTypes;
+
+void registerGorlathStand(ObjectTypes& types);
+
 } // namespace corvie

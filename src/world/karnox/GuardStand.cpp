@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "runtime/ObjectTypes.h"
 #include "state/MainChar.h"
+#include "world/common/Figures.h"
 #include "world/karnox/KarnoxTheme.h"
 
 namespace corvie {
@@ -39,6 +41,10 @@ void objDogstand::draw(Painter& painter) {
     painter.sprite(*sprite(), back, position(), {.scale = 2});
     if (global.houndelAlive) painter.sprite(*sprite(), face_, position() + jitter_ + Point{0, sunk_}, {.scale = 2});
     painter.sprite(*sprite(), front, position(), {.scale = 2});
+}
+
+void registerGuardStand(ObjectTypes& types) {
+    types.add<objDogstand>("objDogstand", obstacle("sprDogstand"));
 }
 
 } // namespace corvie

@@ -32,4 +32,8 @@ private:
     Point jitter_;
 };
 
+class ObjectTypes;
+
+void registerGuardStand(ObjectTypes& types);
+
 } // namespace corvie

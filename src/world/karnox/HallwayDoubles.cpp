@@ -1,7 +1,10 @@
 #include "world/karnox/HallwayDoubles.h"
 
+#include "runtime/ObjectTypes.h"
 #include "state/ArmorOverlay.h"
+#include "state/Shakes.h"
 #include "world/common/Blood.h"
+#include "world/common/Figures.h"
 #include "world/karnox/Gorlath.h"
 #include "world/karnox/Zolt.h"
 
@@ -55,7 +58,7 @@ void objCorvieBeingKicked::beingKicked() {
 
 void objCorvieBeingKicked::takeTheBoot() {
     audio().play("sndWallSmash");
-    world().make("objMinorScreenShake", position());
+    world().make<objMinorScreenShake>(position());
     setSprite("sprCorvieKicked");
     area = Box{-16, 0, 16, 33};
     global.armor_event = "Kicked";
@@ -93,6 +96,12 @@ void objISCactus::step() {
         gravity = 0.5;
     }
     solid = !flying_;
+}
+
+void registerHallwayDoubles(ObjectTypes& types) {
+    types.add<objCorvieFallAfterHug>("objCorvieFallAfterHug", still("sprCorvieFallAfterHug"));
+    types.add<objCorvieBeingKicked>("objCorvieBeingKicked", still("spr_Corvie_3"));
+    types.add<objISCactus>("objISCactus", obstacle("sprCactus"));
 }
 
 } // namespace corvie

@@ -40,4 +40,8 @@ class objISCactus final : public InteractTrigger {
     bool flying_ = false;
 };
 
+class ObjectTypes;
+
+void registerHallwayDoubles(ObjectTypes& types);
+
 } // namespace corvie

@@ -1,6 +1,9 @@
 #include "world/karnox/Sandman.h"
 
+#include "runtime/ObjectTypes.h"
 #include "state/MainChar.h"
+#include "ui/Depths.h"
+#include "world/common/Figures.h"
 #include "world/karnox/KarnoxTheme.h"
 
 namespace corvie {
@@ -38,8 +41,7 @@ void objSandmanOW::step() {
 }
 
 void objSandmanOW::wake() {
-    waking_.advance();
-    if (waking_.at(1)) frame = 4;
+    waking_.advance(); // he shows his last part until he stirs
     if (waking_.at(90)) frame = 5;
     if (waking_.at(95)) frame = 6;
     if (waking_.at(200)) frame = 7;
@@ -77,6 +79,13 @@ void objBlackFlash::onTimer(int timer) {
 
 void objBlackFlash::draw(Painter& painter) {
     painter.cover(colours::black);
+}
+
+void registerSandman(ObjectTypes& types) {
+    types.add<objGrittle>("objGrittle", obstacle("sprGrittle"));
+    types.add<objGrittleDisexist>("objGrittleDisexist", still("sprGrittle"));
+    types.add<objSandmanOW>("objSandmanOW", obstacle("sprSandman"));
+    types.add<objBlackFlash>("objBlackFlash", {.depth = depths::sceneCover});
 }
 
 } // namespace corvie

@@ -46,4 +46,8 @@ class objBlackFlash final : public Instance {
     void draw(Painter& painter) override;
 };
 
+class ObjectTypes;
+
+void registerSandman(ObjectTypes& types);
+
 } // namespace corvie

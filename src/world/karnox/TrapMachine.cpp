@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/ObjectTypes.h"
+#include "world/common/Figures.h"
 #include "world/karnox/Gorlath.h"
 #include "world/karnox/Zolt.h"
 #include "world/karnox/ZoltsTricks.h"
@@ -187,6 +189,14 @@ void objSollowbotSmoke::step() {
     hspeed += 0.1;
     vspeed -= 0.2;
     if (below(alpha, 0)) destroy();
+}
+
+void registerTrapMachine(ObjectTypes& types) {
+    types.add<objSollowbotMachine>("objSollowbotMachine", still("sprSollowbotMachine"));
+    types.add<objSollowbotSmoke>("objSollowbotSmoke", still("sprSollowbotMachine"));
+    types.add<objBoneAttackOW>("objBoneAttackOW");
+    types.add<objLaserKarnox>("objLaserKarnox", still("sprLaserOff", airborneDepth));
+    types.add<objLaserLaserKarnox>("objLaserLaserKarnox", still("sprLaserBeam", airborneDepth + 1));
 }
 
 } // namespace corvie

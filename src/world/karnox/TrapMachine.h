@@ -88,4 +88,8 @@ class objSollowbotSmoke final : public Instance {
     void step() override;
 };
 
+class ObjectTypes;
+
+void registerTrapMachine(ObjectTypes& types);
+
 } // namespace corvie

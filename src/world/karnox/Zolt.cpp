@@ -1,6 +1,9 @@
 #include "world/karnox/Zolt.h"
 
 #include "dialogue/Director.h"
+#include "runtime/ObjectTypes.h"
+#include "state/Shakes.h"
+#include "world/common/Figures.h"
 #include "world/karnox/Gorlath.h"
 
 namespace corvie {
@@ -92,7 +95,7 @@ void objZolt::pouncing() {
     if (staging_.at(109)) {
         audio().play("sndWallSmash");
         world().deactivateAll<objGLOBALDIALOGUE>();
-        world().make("objMinorScreenShake", position());
+        world().make<objMinorScreenShake>(position());
         setSprite("sprZoltThrowDown");
         hspeed = 4;
         heroine.alpha = 1;
@@ -108,6 +111,10 @@ void objZolt::pouncing() {
         speakUp();
         staging_.stop();
     }
+}
+
+void registerZolt(ObjectTypes& types) {
+    types.add<objZolt>("objZolt", still("sprZoltDown"));
 }
 
 } // namespace corvie

@@ -30,4 +30,8 @@ private:
     Staging<objZolt> staging_{*this, clock};
 };
 
+class ObjectTypes;
+
+void registerZolt(ObjectTypes& types);
+
 } // namespace corvie

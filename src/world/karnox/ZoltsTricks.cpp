@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/ObjectTypes.h"
 #include "state/MainChar.h"
 
 namespace corvie {
@@ -46,6 +47,11 @@ void objISCactusHead::draw(Painter& painter) {
     if (const auto* heroine = world().first<objMainChar>()) {
         painter.sprite("sprCactus", 0, heroine->position() + Point{4, -55 - height_}, {.scale = 2});
     }
+}
+
+void registerZoltsTricks(ObjectTypes& types) {
+    types.add<objISCactusHead>("objISCactusHead");
+    types.add<objBoneAttackCutscene>("objBoneAttackCutscene");
 }
 
 } // namespace corvie

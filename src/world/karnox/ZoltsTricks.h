@@ -30,4 +30,8 @@ private:
     double climb_ = -15;
 };
 
+class ObjectTypes;
+
+void registerZoltsTricks(ObjectTypes& types);
+
 } // namespace corvie

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "runtime/ObjectTypes.h"
 #include "state/ArmorOverlay.h"
 #include "state/FloorPieces.h"
+#include "world/common/Figures.h"
 
 namespace corvie {
 namespace {
@@ -85,6 +87,22 @@ void objBorval::step() {
     if (below(alpha, 0)) return destroy();
     if (const objMainChar* heroine = player()) watch(*heroine);
     if (passion) rage();
+    keepPillarsBehind();
+}
+
+void objBorval::keepPillarsBehind() {
+    const std::vector<Instance*> pillars = world().all("objPillar");
+    const auto anyIn = [&](const Box& strip) {
+        return std::ranges::any_of(pillars, [&](const Instance* pillar) { return pillar->shape().overlaps(strip); });
+    };
+    const auto setAll = [&](double depth) {
+        for (Instance* pillar : pillars) pillar->depth = depth;
+    };
+    // A pillar just below or just above him is drawn behind him.
+    constexpr double belowHim = -2;
+    constexpr double aboveHim = 1;
+    if (anyIn({x - 20, y + 2, x + 20, y + 170})) setAll(belowHim);
+    if (anyIn({x - 20, y - 50, x + 20, y - 2})) setAll(aboveHim);
 }
 
 void objBorval::watch(const objMainChar& heroine) {
@@ -146,6 +164,10 @@ void objBorval::draw(Painter& painter) {
     // The hug's picture includes the heroine, seen from behind.
     if (shows("sprBorvalHug") && global.armor != "Carrot")
         drawArmor(world(), painter, "3", 0, position() + Point{-6, 44}, alpha);
+}
+
+void registerBorval(ObjectTypes& types) {
+    types.add<objBorval>("objBorval", obstacle("sprBorvalDown"));
 }
 
 } // namespace corvie

@@ -41,9 +41,13 @@ private:
     void watchPuzzleHall(const objMainChar& heroine);
     void watchPracticeYard(const objMainChar& heroine);
     void leadOnNorth(StoryEvent nextEvent);
+    /// Puts every pillar behind him while one stands close by, until they sort themselves again in their own step.
+    void keepPillarsBehind();
 
     // BorvalBasement.cpp
     void watchBasement(const objMainChar& heroine);
+    /// Stops her with a click, the spike wall down; it goes up behind her as he speaks.
+    void springTheMaze();
     void strikeHer();
     void startForHome();
     void leaveForGood();
@@ -53,5 +57,9 @@ private:
     Staging<objBorval> staging_{*this, clock};
     Timetable rage_; ///< from the page that sets `passion`, one frame a step
 };
+
+class ObjectTypes;
+
+void registerBorval(ObjectTypes& types);
 
 } // namespace corvie

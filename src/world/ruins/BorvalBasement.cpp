@@ -1,6 +1,7 @@
 // The king under his own house: unseen on the stairs and in the maze, and at last face to face.
 
 #include "state/Shakes.h"
+#include "world/common/Spikes.h"
 #include "world/ruins/Borval.h"
 #include "world/ruins/Confrontation.h"
 
@@ -31,11 +32,17 @@ void objBorval::watchBasement(const objMainChar& heroine) {
     if (world().inRoom("rmRRHBMEntrance")) {
         if (canDo && ((global.event == StoryEvent::houseOpen && heroine.y < 320) || heroine.y > 400)) freezeAndTalk();
     } else if (world().inRoom("rmRRHBMMaze")) {
-        if (canDo && heroine.x > 240) freezeAndTalk();
+        if (canDo && heroine.x > 240) springTheMaze();
     } else if (world().inRoom("rmRRHBMBorval")) {
         if (canDo && heroine.y < 380) freezeAndTalk();
         if (y > 920) leaveForGood();
     }
+}
+
+void objBorval::springTheMaze() {
+    setSpikeWalls(world(), false);
+    audio().play("sndClick");
+    freezeAndTalk();
 }
 
 void objBorval::strikeHer() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/ObjectTypes.h"
 #include "state/Solid.h"
 #include "world/ruins/Musklin.h"
 
@@ -60,6 +61,13 @@ void objBug::collide() {
 
 void objBug::pickTarget() {
     target_ = {chance().real(0, world().room().width), chance().real(0, world().room().height)};
+}
+
+void registerBugs(ObjectTypes& types) {
+    types.add<BugHive>("objNewBugHive", {}, "objNewBug", 20, 20);
+    types.add<objNewBug>("objNewBug", {.sprite = "sprBug", .depth = -5000});
+    types.add<BugHive>("objBugHive", {}, "objBug", 15, 45);
+    types.add<objBug>("objBug", {.sprite = "sprBug", .frameSpeed = 0});
 }
 
 } // namespace corvie

@@ -43,4 +43,8 @@ class objBug final : public Instance {
     bool panic_ = false;
 };
 
+class ObjectTypes;
+
+void registerBugs(ObjectTypes& types);
+
 } // namespace corvie

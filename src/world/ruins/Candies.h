@@ -13,4 +13,8 @@ class objCandies final : public InteractTrigger {
     }
 };
 
+class ObjectTypes;
+
+void registerCandies(ObjectTypes& types);
+
 } // namespace corvie

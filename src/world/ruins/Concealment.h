@@ -25,4 +25,8 @@ class objDarkness final : public Instance {
     }
 };
 
+class ObjectTypes;
+
+void registerConcealment(ObjectTypes& types);
+
 } // namespace corvie

@@ -1,16 +1,16 @@
 #include "world/ruins/Confrontation.h"
 
 #include "dialogue/Director.h"
+#include "runtime/ObjectTypes.h"
 #include "state/Encounters.h"
 #include "state/Shakes.h"
 #include "ui/Cursor.h"
+#include "ui/Depths.h"
 #include "ui/Keys.h"
 #include "world/ruins/Borval.h"
 
 namespace corvie {
 namespace {
-
-constexpr int kingsEnemyIndex = 7;
 
 struct Destiny {
     std::string_view words;
@@ -30,7 +30,7 @@ void startKingsBattle(World& world) {
     const auto* heroine = world.first<objMainChar>();
     if (!heroine) return;
     world.make<objToFight>(heroine->position());
-    global.enemyIndex = kingsEnemyIndex;
+    global.enemyIndex = enemy::borval;
     global.event = StoryEvent::kingFaced;
 }
 
@@ -129,6 +129,14 @@ void objDarkAfterBorval::step() {
 
 void objDarkAfterBorval::draw(Painter& painter) {
     painter.cover(colours::black, alp_);
+}
+
+void registerConfrontation(ObjectTypes& types) {
+    types.add<objChoosingDestiny>("objChoosingDestiny", {.depth = depths::textBox - 1});
+    types.add<objSoulJarShard>("objSoulJarShard",
+                               {.sprite = "sprSoulJarShard", .scale = 2, .depth = depths::sceneCover});
+    types.add<objBorvalWhiteGeno>("objBorvalWhiteGeno", {.depth = depths::sceneCover});
+    types.add<objDarkAfterBorval>("objDarkAfterBorval", {.depth = depths::sceneCover});
 }
 
 } // namespace corvie

@@ -54,4 +54,8 @@ class objDarkAfterBorval final : public Instance {
     Staging<objDarkAfterBorval> staging_{*this, clock};
 };
 
+class ObjectTypes;
+
+void registerConfrontation(ObjectTypes& types);
+
 } // namespace corvie

@@ -1,5 +1,7 @@
 #include "world/ruins/CorvieCarried.h"
 
+#include "runtime/ObjectTypes.h"
+#include "world/common/Figures.h"
 #include "world/ruins/Borval.h"
 
 namespace corvie {
@@ -34,6 +36,10 @@ void objCorvieCarried::onTimer(int timer) {
             destroy();
             break;
     }
+}
+
+void registerCorvieCarried(ObjectTypes& types) {
+    types.add<objCorvieCarried>("objCorvieCarried", still("sprCorvieCarried"));
 }
 
 } // namespace corvie

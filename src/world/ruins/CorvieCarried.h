@@ -13,4 +13,8 @@ class objCorvieCarried final : public FlungDouble {
     void step() override;
 };
 
+class ObjectTypes;
+
+void registerCorvieCarried(ObjectTypes& types);
+
 } // namespace corvie

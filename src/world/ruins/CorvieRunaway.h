@@ -22,4 +22,8 @@ class objCorvieRunaway final : public HeroineDouble {
     }
 };
 
+class ObjectTypes;
+
+void registerCorvieRunaway(ObjectTypes& types);
+
 } // namespace corvie

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "runtime/ObjectTypes.h"
 #include "runtime/World.h"
 #include "state/GlobalState.h"
 #include "state/Solid.h"
+#include "world/common/Figures.h"
 
 namespace corvie {
 
@@ -60,6 +62,11 @@ void objRHHLeafFall::step() {
 
 void objRHHLeafFall::collide() {
     if (touching<objSolid>()) hspeed = 0;
+}
+
+void registerDeadTree(ObjectTypes& types) {
+    types.add<objDeadTree>("objDeadTree", obstacle("sprDeadTree"));
+    types.add<objRHHLeafFall>("objRHHLeafFall", animated("sprLeafFall", 0.2));
 }
 
 } // namespace corvie

@@ -27,4 +27,8 @@ class objRHHLeafFall final : public Instance {
     bool landed_ = false;
 };
 
+class ObjectTypes;
+
+void registerDeadTree(ObjectTypes& types);
+
 } // namespace corvie

@@ -1,5 +1,8 @@
 #include "world/ruins/Decorations.h"
 
+#include "runtime/ObjectTypes.h"
+#include "world/common/Figures.h"
+
 namespace corvie {
 
 void objRRHWaterfall::create() {
@@ -35,7 +38,26 @@ void objTownBGControl::step() {
 }
 
 void objFakeScreen::onKeys() {
-    if (keys().pressed(Key::Right)) world().goToNextRoom();
+    const int next = world().roomNumber() + 1;
+    if (keys().pressed(Key::Right) && next > 0 && next < std::ssize(world().assets().roomOrder())) {
+        world().goToNextRoom();
+    }
+}
+
+void registerDecorations(ObjectTypes& types) {
+    types.add<Decoration>("objRRHWaterSide", animated("sprRRHWaterSide", 0.2), Sorting::onWall);
+    types.add<objRRHWaterfall>("objRRHWaterfall", still("sprRRHWaterfall"));
+    types.add<Decoration>("objRRHWaterfallDown", animated("sprRRHWaterfallDown", 0.4), Sorting::standing);
+    types.add<Decoration>("objRRHLeavesWater", animated("sprRRHLeavesWater", 0.15, floorDepth), Sorting::asPlaced);
+    types.add<objSpiderWeb>("objSpiderWeb", still("sprSpiderWeb"));
+    types.add<objSpiderWeb>("objSpiderWebBottom", still("sprSpiderWebBottom"));
+    types.add<Decoration>("obj_WizardLamp", obstacle("sprWizardLamp"), Sorting::standing);
+    types.add<Decoration>("obj_Ruins_Statue", obstacle("sprRuinsStatue"), Sorting::standing);
+    types.add<Decoration>("objAstroTower", still("sprAstroTower"), Sorting::standing);
+    types.add<Decoration>("objRRHHouse", obstacle("sprRRHHouse"), Sorting::onWall);
+    types.add<objTorch>("objTorch", still("sprTorch"));
+    types.add<objTownBGControl>("objTownBGControl");
+    types.add<objFakeScreen>("objFakeScreen");
 }
 
 } // namespace corvie

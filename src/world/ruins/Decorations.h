@@ -45,9 +45,13 @@ class objTownBGControl final : public Instance {
     void step() override;
 };
 
-/// A test card: Right goes on to the next room.
+/// A test card: Right goes on to the next room, if there is one.
 class objFakeScreen final : public Instance {
     void onKeys() override;
 };
+
+class ObjectTypes;
+
+void registerDecorations(ObjectTypes& types);
 
 } // namespace corvie

@@ -8,8 +8,6 @@ namespace corvie {
 
 /// The training dummy. It can be fought only during the king's lesson.
 class objDummyOW final : public InteractTrigger {
-    static constexpr int enemyIndex = -2;
-
     void create() override {
         if (global.event > StoryEvent::dummyLesson && global.deadDummy) destroy();
     }
@@ -19,8 +17,12 @@ class objDummyOW final : public InteractTrigger {
         auto* player = world().first<objMainChar>();
         player->freeze();
         world().make<objToFight>(player->position());
-        global.enemyIndex = enemyIndex;
+        global.enemyIndex = enemy::dummy;
     }
 };
+
+class ObjectTypes;
+
+void registerDummyOW(ObjectTypes& types);
 
 } // namespace corvie

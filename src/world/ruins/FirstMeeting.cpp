@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "runtime/ObjectTypes.h"
+#include "ui/Depths.h"
 #include "world/common/Blood.h"
+#include "world/common/Figures.h"
 #include "world/common/Prop.h"
 
 namespace corvie {
@@ -235,6 +238,13 @@ void objBorvalAxe::step() {
         stop();
     }
     if (below(alpha, 0)) destroy();
+}
+
+void registerFirstMeeting(ObjectTypes& types) {
+    types.add<objZibOWFirstMeet>("objZibOWFirstMeet", still("sprZibbieOW"));
+    types.add<objCorvieShockedDown>("objCorvieShockedDown", still("sprCorvieScaredUp"));
+    types.add<objBorvalAppearance>("objBorvalAppearance", {.depth = depths::sceneCover});
+    types.add<objBorvalAxe>("objBorvalAxe", still("sprBorvalAxeSwing", depths::sceneCover - 1));
 }
 
 } // namespace corvie

@@ -87,4 +87,8 @@ private:
     bool struck_ = false;
 };
 
+class ObjectTypes;
+
+void registerFirstMeeting(ObjectTypes& types);
+
 } // namespace corvie

@@ -1,10 +1,8 @@
 #include "world/ruins/KingsHouse.h"
 
+#include "runtime/ObjectTypes.h"
+#include "state/GlobalState.h"
 #include "state/InteractTrigger.h"
-#include "ui/Depths.h"
-#include "world/common/Figures.h"
-#include "world/ruins/Confrontation.h"
-#include "world/ruins/Pursuit.h"
 
 namespace corvie {
 namespace {
@@ -16,7 +14,9 @@ class objBorvalInteract final : public InteractTrigger {
     }
 };
 
-void registerFurniture(ObjectTypes& types) {
+} // namespace
+
+void registerKingsHouse(ObjectTypes& types) {
     types.add<objBorvalInteract>("objBorvalInteract");
     addHotspot(types, "objFridgeInteract", {.sprite = "sprFridge", .solid = true});
     addHotspot(types, "objBorvalChair", {.sprite = "sprBorvalChair", .frameSpeed = 0.1, .solid = true});
@@ -24,24 +24,6 @@ void registerFurniture(ObjectTypes& types) {
     addHotspot(types, "objBorvalBed", {.sprite = "sprBorvalBed", .solid = true});
     addHotspot(types, "objBorvalDiary", {.sprite = "sprBorvalDiary", .solid = true});
     addHotspot(types, "objClosedSoul", {.sprite = "sprClosedSoul", .sorting = Sorting::onWall, .frameSpeed = 0.05});
-}
-
-void registerBasement(ObjectTypes& types) {
-    types.add<objKnocking>("objKnocking");
-    types.add<objZibBasement>("objZibBasement", still("sprZibbieOW"));
-    types.add<objTimer>("objTimer", {.depth = depths::sceneCover});
-    types.add<objChoosingDestiny>("objChoosingDestiny", {.depth = depths::textBox - 1});
-    types.add<objSoulJarShard>("objSoulJarShard",
-                               {.sprite = "sprSoulJarShard", .scale = 2, .depth = depths::sceneCover});
-    types.add<objBorvalWhiteGeno>("objBorvalWhiteGeno", {.depth = depths::sceneCover});
-    types.add<objDarkAfterBorval>("objDarkAfterBorval", {.depth = depths::sceneCover});
-}
-
-} // namespace
-
-void registerKingsHouse(ObjectTypes& types) {
-    registerFurniture(types);
-    registerBasement(types);
 }
 
 } // namespace corvie

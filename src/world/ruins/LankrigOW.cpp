@@ -1,14 +1,15 @@
 #include "world/ruins/LankrigOW.h"
 
+#include "runtime/ObjectTypes.h"
 #include "state/DangerLook.h"
 #include "state/Encounters.h"
 #include "ui/Depths.h"
+#include "world/common/Figures.h"
 #include "world/ruins/CorvieRunaway.h"
 
 namespace corvie {
 namespace {
 
-constexpr int enemyIndex = 6;
 constexpr TalkPoint talkPoints[] = {{objLankrigOW::unaware, 400},
                                     {objLankrigOW::greeting, 720},
                                     {objLankrigOW::musing, 1120},
@@ -82,13 +83,17 @@ void objLankrigOW::collide() {
     const auto* heroine = hspeed < 0 ? touching<objMainChar>() : nullptr;
     if (!heroine) return;
     stop();
-    global.enemyIndex = enemyIndex; // first, for the way into this battle is a shorter one
+    global.enemyIndex = enemy::lankrig; // first, for the way into this battle is a shorter one
     world().make<objToFight>(heroine->position());
 }
 
 void objLankrigOW::draw(Painter& painter) {
     SceneActor::draw(painter);
     if (dark_) painter.cover(colours::black);
+}
+
+void registerLankrigOW(ObjectTypes& types) {
+    types.add<objLankrigOW>("objLankrigOW", still("sprLankrigOW"));
 }
 
 } // namespace corvie

@@ -33,4 +33,8 @@ private:
     Staging<objLankrigOW> staging_{*this, clock};
 };
 
+class ObjectTypes;
+
+void registerLankrigOW(ObjectTypes& types);
+
 } // namespace corvie

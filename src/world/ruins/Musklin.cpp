@@ -1,7 +1,9 @@
 #include "world/ruins/Musklin.h"
 
 #include "battle/DeathDust.h"
+#include "runtime/ObjectTypes.h"
 #include "world/common/Blood.h"
+#include "world/common/Figures.h"
 
 namespace corvie {
 namespace {
@@ -139,6 +141,16 @@ void objBloodExplosion::create() {
         world().make<objBlood>({x + chance().real(-50, 50), y + chance().real(-50, 50)});
     }
     destroy();
+}
+
+void registerMusklin(ObjectTypes& types) {
+    types.add<objMusklinBugged>("objMusklinBugged", still("sprMusklinFallnDie"));
+    types.add<objMusklinDeath>("objMusklinDeath1", still("sprMusklinDeath1"), colours::black);
+    types.add<objMusklinDeath>("objMusklinDeath2", still("sprMusklinDeath2"), colours::white);
+    types.add<objMusklinDeath>("objMusklinDeath3", still("sprMusklinDeath3"), colours::red);
+    types.add<objMusklinDeath>("objMusklinDeath4", still("sprMusklinDeath4"), colours::grey);
+    types.add<objBloodPuddle>("objBloodPuddle", still("sprBloodPuddle"));
+    types.add<objBloodExplosion>("objBloodExplosion");
 }
 
 } // namespace corvie

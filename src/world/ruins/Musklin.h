@@ -60,4 +60,8 @@ class objBloodExplosion final : public Instance {
     void create() override;
 };
 
+class ObjectTypes;
+
+void registerMusklin(ObjectTypes& types);
+
 } // namespace corvie

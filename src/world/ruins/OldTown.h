@@ -4,7 +4,7 @@ namespace corvie {
 
 class ObjectTypes;
 
-/// Who and what stands between the town gate and the end of the viaduct.
+/// The Old Town's hotspots, and the shallow water under its falls.
 void registerOldTown(ObjectTypes& types);
 
 } // namespace corvie

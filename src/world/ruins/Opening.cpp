@@ -1,5 +1,8 @@
 #include "world/ruins/Opening.h"
 
+#include "runtime/ObjectTypes.h"
+#include "ui/Depths.h"
+#include "world/common/Figures.h"
 #include "world/ruins/FirstMeeting.h"
 
 namespace corvie {
@@ -95,6 +98,12 @@ void objZibHiding::step() {
         hspeed = 8;
         setTimer(hidden, 6);
     }
+}
+
+void registerOpening(ObjectTypes& types) {
+    types.add<objCorvieWakeUp>("objCorvieWakeUp", still("sprCorvieStandup", depths::sceneCover));
+    types.add<objBigEventMaker>("objBigEventMaker");
+    types.add<objZibHiding>("objZibHiding", still("sprZibbieOW"));
 }
 
 } // namespace corvie

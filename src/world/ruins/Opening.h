@@ -41,4 +41,8 @@ class objZibHiding final : public SceneActor {
     void step() override;
 };
 
+class ObjectTypes;
+
+void registerOpening(ObjectTypes& types);
+
 } // namespace corvie

@@ -1,7 +1,10 @@
 #include "world/ruins/Pursuit.h"
 
 #include "runtime/Numbers.h"
+#include "runtime/ObjectTypes.h"
 #include "state/Shakes.h"
+#include "ui/Depths.h"
+#include "world/common/Figures.h"
 #include "world/ruins/Borval.h"
 #include "world/ruins/Concealment.h"
 
@@ -63,6 +66,12 @@ void objTimer::draw(Painter& painter) {
     painter.text({440, 30}, std::to_string(seconds / 60), look);
     painter.text({460, 30}, ":", look);
     painter.text({480, 30}, twoDigits(seconds % 60), look);
+}
+
+void registerPursuit(ObjectTypes& types) {
+    types.add<objKnocking>("objKnocking");
+    types.add<objZibBasement>("objZibBasement", still("sprZibbieOW"));
+    types.add<objTimer>("objTimer", {.depth = depths::sceneCover});
 }
 
 } // namespace corvie

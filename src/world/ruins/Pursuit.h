@@ -42,4 +42,8 @@ private:
     double alp_ = 0;
 };
 
+class ObjectTypes;
+
+void registerPursuit(ObjectTypes& types);
+
 } // namespace corvie

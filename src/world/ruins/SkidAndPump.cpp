@@ -1,6 +1,8 @@
 #include "world/ruins/SkidAndPump.h"
 
+#include "runtime/ObjectTypes.h"
 #include "state/GlobalState.h"
+#include "world/common/Figures.h"
 
 namespace corvie {
 namespace {
@@ -42,6 +44,10 @@ void objSkidAndPump::step() {
     if (!dancing_) return;
     const int danceStep = framesDanced_++ / framesPerDanceStep;
     frame = firstDanceFrame + danceStep % danceFrames;
+}
+
+void registerSkidAndPump(ObjectTypes& types) {
+    types.add<objSkidAndPump>("objSkidAndPump", obstacle("sprSkidAndPump"));
 }
 
 } // namespace corvie

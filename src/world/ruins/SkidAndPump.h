@@ -21,4 +21,8 @@ private:
     int framesDanced_ = 0;
 };
 
+class ObjectTypes;
+
+void registerSkidAndPump(ObjectTypes& types);
+
 } // namespace corvie

@@ -1,6 +1,8 @@
 #include "world/ruins/SteamJumper.h"
 
+#include "runtime/ObjectTypes.h"
 #include "state/MainChar.h"
+#include "world/common/Figures.h"
 
 namespace corvie {
 namespace {
@@ -72,6 +74,12 @@ void objSteam::step() {
     if (size_ == Size::big) setScale(xscale + 0.1);
     depth = -y;
     if (alpha < 0) destroy();
+}
+
+void registerSteamJumper(ObjectTypes& types) {
+    types.add<objSteamJumper>("objSteamJumper", still("sprIlvet"));
+    types.add<objSteam>("objSteamBig", {.sprite = "sprSteamPuff", .scale = 1.5}, objSteam::Size::big);
+    types.add<objSteam>("objSteamNormal", {.sprite = "sprSteamPuff", .scale = 1.5}, objSteam::Size::normal);
 }
 
 } // namespace corvie

@@ -36,4 +36,8 @@ private:
     double thinning_ = 0;
 };
 
+class ObjectTypes;
+
+void registerSteamJumper(ObjectTypes& types);
+
 } // namespace corvie

@@ -1,7 +1,9 @@
 #include "world/ruins/Townsfolk.h"
 
 #include "dialogue/Director.h"
+#include "runtime/ObjectTypes.h"
 #include "state/GlobalState.h"
+#include "world/common/Figures.h"
 
 namespace corvie {
 
@@ -36,6 +38,12 @@ void objEyvoNPC::step() {
 
 void objBrivelNPC::create() {
     if (global.brivelState) destroy();
+}
+
+void registerTownsfolk(ObjectTypes& types) {
+    types.add<objPondrelNPC>("objPondrelNPC", obstacle("sprPondrelNPC", 0.1));
+    types.add<objEyvoNPC>("objEyvoNPC", obstacle("sprEyvoNPC"));
+    types.add<objBrivelNPC>("objBrivelNPC", obstacle("sprBrivelNPC", 0.1));
 }
 
 } // namespace corvie

@@ -37,4 +37,8 @@ class objBrivelNPC final : public InteractTrigger {
     void create() override;
 };
 
+class ObjectTypes;
+
+void registerTownsfolk(ObjectTypes& types);
+
 } // namespace corvie

@@ -1,6 +1,8 @@
 #include "world/ruins/WeirdPaper.h"
 
+#include "runtime/ObjectTypes.h"
 #include "state/MainChar.h"
+#include "ui/Depths.h"
 #include "ui/Keys.h"
 
 namespace corvie {
@@ -29,6 +31,10 @@ void objWeirdPaper::draw(Painter& painter) {
     painter.setFont("fntFixedsys");
     painter.setAlign(Align::left);
     painter.text({72, 130}, riddle, {.colour = ink});
+}
+
+void registerWeirdPaper(ObjectTypes& types) {
+    types.add<objWeirdPaper>("objWeirdPaper", {.depth = depths::textBox});
 }
 
 } // namespace corvie

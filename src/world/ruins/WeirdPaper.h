@@ -10,4 +10,8 @@ class objWeirdPaper final : public Instance {
     void draw(Painter& painter) override;
 };
 
+class ObjectTypes;
+
+void registerWeirdPaper(ObjectTypes& types);
+
 } // namespace corvie

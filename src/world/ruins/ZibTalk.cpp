@@ -1,5 +1,8 @@
 #include "world/ruins/ZibTalk.h"
 
+#include "runtime/ObjectTypes.h"
+#include "world/common/Figures.h"
+
 namespace corvie {
 namespace {
 
@@ -53,6 +56,10 @@ void objZibTalk::step() {
 void objZibTalk::keepPace(const objMainChar& heroine) {
     const double lag = heroine.x - x;
     hspeed = std::abs(lag) < 100 ? 0 : std::copysign(objMainChar::walkSpeed, lag);
+}
+
+void registerZibTalk(ObjectTypes& types) {
+    types.add<objZibTalk>("objZibTalk", still("sprZibbieOW"));
 }
 
 } // namespace corvie

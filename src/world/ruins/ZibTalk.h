@@ -23,4 +23,8 @@ private:
     void keepPace(const objMainChar& heroine);
 };
 
+class ObjectTypes;
+
+void registerZibTalk(ObjectTypes& types);
+
 } // namespace corvie

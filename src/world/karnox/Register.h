@@ -4,6 +4,6 @@ namespace corvie {
 
 class ObjectTypes;
 
-void registerCaves(ObjectTypes& types);
+void registerKarnox(ObjectTypes& types);
 
 } // namespace corvie

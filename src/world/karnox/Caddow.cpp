@@ -1,0 +1,12 @@
+#include "world/karnox/Caddow.h"
+
+#include "runtime/ObjectTypes.h"
+#include "world/common/Prop.h"
+
+namespace corvie {
+
+void registerCaddow(ObjectTypes& types) {
+    types.add<objCaddow>("objCaddow", fixture("sprCaddowDown"));
+}
+
+} // namespace corvie
