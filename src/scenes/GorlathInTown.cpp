@@ -87,13 +87,12 @@ Block atTheTable() {
 }
 
 Block hisTurn() {
-    return {
-        .key = gorlathAt(StoryEvent::questionsDone),
-        .pages = {
-            gorlath(GorlathFace::offhand, "WELL,{15} IF THAT'S THE LOT..."),
-            gorlath(GorlathFace::sombre, "I GOT SOMETHING TO SAY\nMYSELF. SIT STILL, KID.\nIT AIN'T FOR YOU."),
-            handOver().then(tell(&objGorlath::leanIn)).then(setEvent(StoryEvent::gorlathLeansIn)),
-        }};
+    return {.key = gorlathAt(StoryEvent::questionsDone),
+            .pages = {
+                gorlath(GorlathFace::offhand, "WELL,{15} IF THAT'S THE LOT..."),
+                gorlath(GorlathFace::sombre, "I GOT SOMETHING TO SAY\nMYSELF. SIT STILL, KID.\nIT AIN'T FOR YOU."),
+                handOver().then(tell(&objGorlath::leanIn)).then(setEvent(StoryEvent::gorlathLeansIn)),
+            }};
 }
 
 Block warning() {
