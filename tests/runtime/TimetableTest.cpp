@@ -11,7 +11,7 @@ class Twice final : public Instance {
 public:
     void begin() {
         setTimer(first, 3);
-        timetable_.start(*this, clock);
+        staging_.start(&Twice::play);
     }
 
     std::vector<std::int64_t> chained;
@@ -28,23 +28,22 @@ private:
                 setTimer(second, 4);
                 break;
             case second: chained.push_back(world().frameNumber()); break;
-            case clock:
-                timetable_.tick(*this, clock);
-                play();
-                break;
+            case clock: staging_.play(); break;
         }
     }
 
     void play() {
-        if (timetable_.at(3)) listed.push_back(world().frameNumber());
-        if (timetable_.every(2, 2, 6)) blinks.push_back(timetable_.now());
-        if (timetable_.at(7)) {
+        ++played_;
+        if (staging_.at(3)) listed.push_back(world().frameNumber());
+        if (staging_.every(2, 2, 6)) blinks.push_back(played_);
+        if (staging_.at(7)) {
             listed.push_back(world().frameNumber());
-            Timetable::stop(*this, clock);
+            staging_.stop();
         }
     }
 
-    Timetable timetable_;
+    int played_ = 0;
+    Staging<Twice> staging_{*this, clock};
 };
 
 TEST(Timetable, HasEachMomentInTheFrameOfTheTimerChainThatItStandsFor) {
