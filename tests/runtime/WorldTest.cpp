@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "drive/Harness.h"
 #include "runtime/Fault.h"
@@ -133,7 +134,7 @@ TEST_F(WorldTest, ARoomChangeWaitsForTheHandlerAndKeepsOnlyWhatIsPersistent) {
 
 TEST_F(WorldTest, NextAndPreviousFollowTheRoomOrderAndStopAtItsStart) {
     const auto goes = [&](void (World::*change)()) {
-        (world.*change)();
+        std::invoke(change, world);
         game.wait(1);
         return world.roomNumber();
     };
