@@ -137,14 +137,14 @@ int sentences(std::string_view text) {
 }
 
 TEST(Enemies, EachIsAnnouncedInOneSentence) {
-    constexpr int lumibug = 2; // who is seen before she is named
     Harness game;
     for (const Route route : {Route::pacifist, Route::neutral, Route::genocide}) {
         global.route = route;
         for (const auto& [index, make] : game.world.provided<EnemyTable>().enemies) {
             const std::string intro = make()->row().intro;
             if (intro.empty()) continue; // it starts by attacking
-            EXPECT_EQ(sentences(intro), index == lumibug ? 2 : 1) << intro;
+            // Lumibug is seen before she is named.
+            EXPECT_EQ(sentences(intro), index == enemy::lumibug ? 2 : 1) << intro;
         }
     }
 }
