@@ -59,7 +59,7 @@ public:
     void walkAway();
 
 private:
-    enum Timer { clock, liftDark = 6, introduce, lowerDark, fadeAway };
+    enum Timer { clock, liftDark, introduce, lowerDark, fadeAway };
 
     void create() override;
     void onTimer(int timer) override;
