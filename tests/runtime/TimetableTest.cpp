@@ -9,6 +9,8 @@ namespace {
 /// Tells one sequence twice: as a chain of timers, each setting the next, and as a timetable on a clock.
 class Twice final : public Instance {
 public:
+    enum Timer { first, second, clock };
+
     void begin() {
         setTimer(first, 3);
         staging_.start(&Twice::play);
@@ -19,8 +21,6 @@ public:
     std::vector<int> blinks;
 
 private:
-    enum Timer { first, second, clock };
-
     void onTimer(int timer) override {
         switch (named<Timer>(timer)) {
             case first:
@@ -57,7 +57,7 @@ TEST(Timetable, HasEachMomentInTheFrameOfTheTimerChainThatItStandsFor) {
     EXPECT_EQ(twice.listed, twice.chained);
     ASSERT_EQ(twice.chained.size(), 2U);
     EXPECT_EQ(twice.blinks, (std::vector<int>{2, 4, 6}));
-    EXPECT_EQ(twice.timerLeft(2), 0) << "the last moment stops the clock";
+    EXPECT_EQ(twice.timerLeft(Twice::clock), 0) << "the last moment stops the clock";
 }
 
 } // namespace
