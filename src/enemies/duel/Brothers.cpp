@@ -7,7 +7,7 @@
 namespace corvie {
 namespace {
 
-/// How far a slow breath has lowered the chest. The head follows five frames later.
+/// How far a slow breath has lowered the chest. The head follows five frames later; Gorlath's, only until he relaxes.
 double breathAt(int age) {
     const int moment = std::max(age, 0) % 80;
     return moment < 70 ? std::clamp(moment / 5 - 5, 0, 3) : 16 - moment / 5;
