@@ -20,6 +20,13 @@ protected:
         while (fight()->gact != BattleState::fightBack) game.press(Key::Z);
         game.wait(1);
     }
+
+    /// FIGHT, on the enemy: the attack line sets off.
+    void chooseFight() {
+        game.press(Key::Z);
+        game.wait(5);
+        game.press(Key::Z);
+    }
 };
 
 TEST_F(BattleTest, AKillThatReachesTheThresholdRaisesOneLevelAndGivesControlBack) {
@@ -55,9 +62,7 @@ TEST_F(BattleTest, DamageFollowsTheTimingAndALineThatRunsOffMisses) {
     const std::pair<int, int> cases[] = {{2, 9}, {12, 11}, {20, 13}, {23, 14}, {60, 0}};
     for (const auto& [frames, damage] : cases) {
         meet(enemy::pondrel);
-        game.press(Key::Z);
-        game.wait(5);
-        game.press(Key::Z);
+        chooseFight();
         ASSERT_TRUE(game.waitUntil([&] { return game.world.exists<objLineDo>(); }));
         const Key key = game.world.first<objLineDo>()->key();
         game.press(key == Key::C ? Key::X : Key::C); // the wrong key does nothing
@@ -80,9 +85,7 @@ TEST_F(BattleTest, AMissIsWrittenInDarkGrey) {
         return colours;
     };
     const std::vector<Colour> before = above();
-    game.press(Key::Z);
-    game.wait(5);
-    game.press(Key::Z);
+    chooseFight();
     ASSERT_TRUE(game.waitUntil([&] { return game.world.exists("objDamage"); }));
     game.wait(10);
     const std::vector<Colour> after = above();
@@ -96,9 +99,7 @@ TEST_F(BattleTest, AMissIsWrittenInDarkGrey) {
 TEST_F(BattleTest, TheConsoleHitsForThirteenNines) {
     meet(enemy::pondrel);
     game.world.make("objRoomControl", {});
-    game.press(Key::Z);
-    game.wait(5);
-    game.press(Key::Z);
+    chooseFight();
     ASSERT_TRUE(game.waitUntil([&] { return game.world.exists<objLineDo>(); }));
     game.hold(Key::NumPlus);
     game.wait(10);
