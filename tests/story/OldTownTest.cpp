@@ -5,6 +5,7 @@
 #include "drive/Fighter.h"
 #include "menus/Inventory.h"
 #include "state/Encounters.h"
+#include "story/Story.h"
 #include "world/common/Spikes.h"
 #include "world/ruins/Bugs.h"
 #include "world/ruins/LankrigOW.h"
@@ -17,14 +18,12 @@ using namespace story;
 
 constexpr Point warden{980, 250};
 
-class OldTown : public testing::Test {
+class OldTown : public Story {
 protected:
-    OldTown() { game.newGame(); }
+    OldTown() : Story([](Harness& harness) { Fighter(harness).befriend(); }) { game.newGame(); }
 
-    void startIn(std::string_view room, Point spawn, StoryEvent event = StoryEvent::thrownOverSpikes) {
-        global.event = event;
-        game.enterRoom(room, spawn);
-    }
+    /// Enters the room with the story where the king has thrown her over the spikes.
+    void startIn(std::string_view room, Point spawn) { Story::startIn(room, spawn, StoryEvent::thrownOverSpikes); }
 
     bool shutIn() { return game.world.first<objSpikeWall>()->blocked; }
 
@@ -37,9 +36,6 @@ protected:
         readOn(game);
         ASSERT_TRUE(game.waitUntil([&] { return game.world.exists<objToFight>(); }));
     }
-
-    Harness game;
-    Playthrough play{game, [](Harness& harness) { Fighter(harness).befriend(); }};
 };
 
 class OldTownRoutes : public OldTown, public testing::WithParamInterface<Route> {};
