@@ -23,7 +23,7 @@ void objSpikes::create() {
 }
 
 void objSpikes::step() {
-    if (const auto* player = world().first<objMainChar>()) alpI = player->alp;
+    if (const auto* player = world().first<objMainChar>()) dangerLook_ = player->alp;
     frame = activated ? 1 : 0;
 }
 
@@ -31,7 +31,7 @@ void objSpikes::step() {
 void objSpikes::draw(Painter& painter) {
     constexpr int dangerFrame = 2;
     painter.self(*this);
-    if (alpI > 0) painter.sprite(*sprite(), dangerFrame, position(), {.scale = 2, .alpha = alpI});
+    if (dangerLook_ > 0) painter.sprite(*sprite(), dangerFrame, position(), {.scale = 2, .alpha = dangerLook_});
 }
 
 void objSpikeWall::create() {

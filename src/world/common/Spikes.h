@@ -10,8 +10,6 @@ public:
     objSpikes() : Hazard(harms::spikes) {}
 
     bool activated = true;
-    /// Her danger look, as of this step.
-    double alpI = 0;
 
     bool armed(const objMainChar& /*player*/) const override { return activated; }
 
@@ -19,6 +17,8 @@ private:
     void create() override;
     void step() override;
     void draw(Painter& painter) override;
+
+    double dangerLook_ = 0; ///< hers, as of this step
 };
 
 /// A tile of the gate that scenes raise behind the heroine.
