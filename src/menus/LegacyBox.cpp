@@ -22,9 +22,9 @@ void LegacyBox::say(std::string_view words) {
     opensAt_ = 0;
 }
 
-void LegacyBox::ask(std::string_view question, std::string_view optionRow, int opensAt) {
+void LegacyBox::ask(std::string_view question, std::string_view optionRow, int lettersAfter) {
     typewriter_.start(std::string(question) + "\n\n" + std::string(optionRow));
-    opensAt_ = opensAt;
+    opensAt_ = static_cast<int>(question.size()) + lettersAfter;
 }
 
 void LegacyBox::setFree(bool free) const {
@@ -106,7 +106,7 @@ void objPieDialogue::openPage(int num) {
         case 0: say("*You found a Snail Pie."); break;
         case 1: say("*You mean to take it, sure,{15}\n but the asking is the custom."); break;
         case 2: say("*{15}.{15}.{15}."); break;
-        case 3: ask("*Wanna take it?", "         Sure         Nah", 16); break; // a letter past the question
+        case 3: ask("*Wanna take it?", "         Sure         Nah", 1); break; // a letter past the question
         case 4: answer(); break;
         default: close();
     }
@@ -126,7 +126,7 @@ void objPieDialogue::answer() {
 
 void objBoxDialogue::openPage(int num) {
     if (num == 0) {
-        ask("*Use the box?", "         Yes          No", 13); // on its question's last letter
+        ask("*Use the box?", "         Yes          No"); // on its question's last letter
     } else if (answeredLeft()) {
         world().make<objBoxMenu>(position());
         destroy();

@@ -29,8 +29,8 @@ protected:
     virtual void openPage(int num) = 0;
 
     void say(std::string_view words);
-    /// The whole page shows, and the choice opens, once `opensAt` letters are typed.
-    void ask(std::string_view question, std::string_view optionRow, int opensAt);
+    /// The whole page shows, and the choice opens, once the question is typed and `lettersAfter` letters more.
+    void ask(std::string_view question, std::string_view optionRow, int lettersAfter = 0);
     bool answeredLeft() const { return apos_ == 0; }
     /// Ends the box and lets the figure go.
     void close();

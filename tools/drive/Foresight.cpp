@@ -120,6 +120,16 @@ int Foresight::moved(int from, const Move& move) const {
     return cell(column, row);
 }
 
+Course Foresight::courseAlong(const std::vector<int>& path) const {
+    Course course;
+    for (std::size_t frame = 1; frame < path.size(); ++frame) {
+        const auto move =
+            std::ranges::find_if(moves_, [&](const Move& each) { return moved(path[frame - 1], each) == path[frame]; });
+        course.push_back(move->hold);
+    }
+    return course;
+}
+
 bool Foresight::hurts(int frame, int at, bool moving) const {
     return (hit_[static_cast<std::size_t>(frame)][static_cast<std::size_t>(at)] & (moving ? 2 : 1)) != 0;
 }
@@ -157,13 +167,7 @@ std::optional<Course> Foresight::untouched(double margin) const {
         path.push_back(path.back() - step.across - step.down * columns_);
     }
     std::ranges::reverse(path);
-    Course course;
-    for (std::size_t frame = 1; frame < path.size(); ++frame) {
-        const auto move =
-            std::ranges::find_if(moves_, [&](const Move& each) { return moved(path[frame - 1], each) == path[frame]; });
-        course.push_back(move->hold);
-    }
-    return course;
+    return courseAlong(path);
 }
 
 double Foresight::widestMargin() const {
@@ -235,11 +239,7 @@ Foresight::Plan Foresight::leastHurt() const {
     }
     path.push_back(static_cast<int>(state / states));
     std::ranges::reverse(path);
-    for (std::size_t frame = 1; frame < path.size(); ++frame) {
-        const auto move =
-            std::ranges::find_if(moves_, [&](const Move& each) { return moved(path[frame - 1], each) == path[frame]; });
-        plan.course.push_back(move->hold);
-    }
+    plan.course = courseAlong(path);
     return plan;
 }
 

@@ -60,6 +60,8 @@ private:
     int cell(int column, int row) const { return row * columns_ + column; }
     /// Where a move from that cell ends, against the walls.
     int moved(int from, const Move& move) const;
+    /// The holds that walk the soul through those cells, one a frame, from the first.
+    Course courseAlong(const std::vector<int>& path) const;
     /// Whether standing in that cell at the start of a frame costs a hit, moving or not.
     bool hurts(int frame, int at, bool moving) const;
 

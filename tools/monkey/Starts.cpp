@@ -1,5 +1,8 @@
 #include "monkey/Starts.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "battle/Enemy.h"
 #include "runtime/Math.h"
 
@@ -38,6 +41,11 @@ constexpr StoryEvent firstMonstersMet = StoryEvent::thrownOverSpikes;
 /// Whoever comes this far has found the keys of the house.
 constexpr StoryEvent houseSearched = StoryEvent::zibLeadsThrough;
 
+/// The first milestone in that room.
+const Milestone& milestoneIn(std::string_view room) {
+    return *std::ranges::find_if(milestones, [&](const Milestone& milestone) { return milestone.room == room; });
+}
+
 Start startAt(const Milestone& milestone, Route route) {
     GlobalState state;
     state.name = "Wren";
@@ -68,8 +76,9 @@ std::vector<Start> knownStarts() {
             }
         }
     }
-    const Milestone ruins{"rmRRHSavePoint2", {80, 320}, firstMonstersMet, 50};
-    const Milestone desert{"rmDSavePoint", {80, 280}, StoryEvent::brothersMet, 135};
+    // Random battles start from a save point of their area.
+    const Milestone& ruins = milestoneIn("rmRRHSavePoint2");
+    const Milestone& desert = milestoneIn("rmDSavePoint");
     const auto battle = [&](const Milestone& where, int enemy) {
         Start& start = starts.emplace_back(startAt(where, Route::pacifist));
         start.state.enemyIndex = enemy;
