@@ -55,9 +55,7 @@ Effect playSound(std::string sound) {
 }
 
 Effect startMusic(std::string track) {
-    return [track = std::move(track)](Director& d) {
-        if (!d.audio().playing(track)) d.audio().loop(track);
-    };
+    return [track = std::move(track)](Director& d) { d.audio().loopUnlessPlaying(track); };
 }
 
 Effect stopMusic(std::string track) {

@@ -20,6 +20,13 @@ public:
 
     void play(std::string_view name) { start(name, false); }
     void loop(std::string_view name) { start(name, true); }
+    /// The same, unless it is playing already (a paused one counts), so that a second start does not cut it off.
+    void playUnlessPlaying(std::string_view name) {
+        if (!playing(name)) play(name);
+    }
+    void loopUnlessPlaying(std::string_view name) {
+        if (!playing(name)) loop(name);
+    }
     /// Stops it and plays it again, as a voice does for each letter.
     void replay(std::string_view name);
     void stop(std::string_view name);

@@ -11,7 +11,7 @@ namespace {
 constexpr double earshot = 60;
 
 void knock(Director& d) {
-    if (!d.audio().playing("sndKnocking")) d.audio().play("sndKnocking");
+    d.audio().playUnlessPlaying("sndKnocking");
 }
 
 Block welcomeSign() {

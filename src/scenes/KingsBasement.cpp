@@ -22,7 +22,7 @@ Condition facingHim(objBorval::Talk talk) {
 }
 
 void startTheRace(Director& d) {
-    if (!d.audio().playing("musMinorPanic")) d.audio().play("musMinorPanic");
+    d.audio().playUnlessPlaying("musMinorPanic");
     d.each<objTimer>([](auto& timer) { timer.timing = true; });
 }
 

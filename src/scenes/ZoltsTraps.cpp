@@ -10,7 +10,7 @@ namespace corvie::scenes {
 namespace {
 
 void springTheTrap(Director& d) {
-    if (!d.audio().playing("musEhHehHah")) d.audio().play("musEhHehHah");
+    d.audio().playUnlessPlaying("musEhHehHah");
     pauseKarnoxTheme(d.audio());
     setSpikeWalls(d.world(), true);
 }
