@@ -77,11 +77,7 @@ void objRoomControl::gameKeys() {
     }
 
     const int rooms = keys().held(Key::Q) ? pressedAlong(keys(), Key::A, Key::D) : 0;
-    const int target = world().roomNumber() + rooms;
-    if (rooms != 0 && target >= 0 && target < std::ssize(world().assets().roomOrder())) {
-        audio().stopAll();
-        world().goToRoomNumber(target);
-    }
+    if (world().goAlongRoomOrder(rooms)) audio().stopAll();
 }
 
 void objRoomControl::step() {

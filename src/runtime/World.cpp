@@ -164,6 +164,14 @@ Instance* World::first(std::string_view typeName) {
     return found.empty() ? nullptr : found.front();
 }
 
+bool World::goAlongRoomOrder(int rooms) {
+    const int from = roomNumber();
+    const int to = from + rooms;
+    if (rooms == 0 || from < 0 || to < 0 || to >= std::ssize(assets_.roomOrder())) return false;
+    goToRoomNumber(to);
+    return true;
+}
+
 void World::goToRoomNumber(int number) {
     const auto& order = assets_.roomOrder();
     if (number < 0 || number >= std::ssize(order)) throw Fault("there is no room number " + std::to_string(number));

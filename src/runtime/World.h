@@ -100,6 +100,9 @@ public:
     void goToRoomNumber(int number);
     void goToNextRoom() { goToRoomNumber(roomNumber() + 1); }
     void goToPreviousRoom() { goToRoomNumber(roomNumber() - 1); }
+    /// Goes that many rooms on along the order, or back if it is negative, and says whether it went: not beyond either
+    /// end, not by 0, and not from a room that has no place in the order.
+    bool goAlongRoomOrder(int rooms);
     void restartRoom() { goToRoom(*room_); }
     /// Every room entered from now on makes one of these too, after its own objects.
     void placeInEveryRoom(std::string typeName) { inEveryRoom_.push_back(std::move(typeName)); }

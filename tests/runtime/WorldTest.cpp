@@ -148,6 +148,25 @@ TEST_F(WorldTest, NextAndPreviousFollowTheRoomOrderAndStopAtItsStart) {
     EXPECT_EQ(goes(&World::restartRoom), 0);
 }
 
+TEST_F(WorldTest, GoingAlongTheRoomOrderStopsAtItsEndsAndOutsideIt) {
+    const int last = static_cast<int>(game.assets.roomOrder().size()) - 1;
+    const struct {
+        int from, rooms, lands;
+    } cases[] = {{0, -1, 0}, {0, 0, 0}, {0, 2, 2}, {last, 1, last}, {last, -1, last - 1}, {1, -1, 0}};
+    for (const auto& [from, rooms, lands] : cases) {
+        SCOPED_TRACE(std::to_string(from) + " by " + std::to_string(rooms));
+        world.goToRoomNumber(from);
+        game.wait(1);
+        EXPECT_EQ(world.goAlongRoomOrder(rooms), lands != from);
+        game.wait(1);
+        EXPECT_EQ(world.roomNumber(), lands);
+    }
+    game.enterRoom(Room{.name = "outside"}, {});
+    EXPECT_FALSE(world.goAlongRoomOrder(1));
+    game.wait(1);
+    EXPECT_TRUE(world.inRoom("outside"));
+}
+
 TEST_F(WorldTest, AnAnimationInStepsOfAFractionReachesItsWholeFrames) {
     Spy& a = spy("a");
     a.frameSpeed = 0.3;

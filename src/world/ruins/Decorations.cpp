@@ -38,10 +38,7 @@ void objTownBGControl::step() {
 }
 
 void objFakeScreen::onKeys() {
-    const int next = world().roomNumber() + 1;
-    if (keys().pressed(Key::Right) && next > 0 && next < std::ssize(world().assets().roomOrder())) {
-        world().goToNextRoom();
-    }
+    if (keys().pressed(Key::Right)) world().goAlongRoomOrder(1);
 }
 
 void registerDecorations(ObjectTypes& types) {
