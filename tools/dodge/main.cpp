@@ -2,6 +2,7 @@
 // call is, and how few hits a player must take; then plays the plan, and the reactive dodger, in equal battles.
 
 #include <iostream>
+#include <stdexcept>
 #include <string>
 
 #include "battle/BattleBox.h"
@@ -80,8 +81,9 @@ void survey(const Options& options, std::uint64_t seed) {
 
 Route routeNamed(const std::string& name) {
     if (name == "pacifist") return Route::pacifist;
+    if (name == "neutral") return Route::neutral;
     if (name == "genocide") return Route::genocide;
-    return Route::neutral;
+    throw std::invalid_argument("there is no route called " + name + ": pacifist, neutral or genocide");
 }
 
 } // namespace
