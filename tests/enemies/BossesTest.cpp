@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
 #include "battle/BattleBox.h"
 #include "battle/Soul.h"
 #include "drive/Foresight.h"
+#include "platform/PixelCanvas.h"
 #include "story/OldTown.h"
 #include "support/Arena.h"
 
@@ -50,6 +52,24 @@ TEST_F(Bosses, BeatingTheGhostKillsNobody) {
     EXPECT_EQ(global.lankrigState, 2);
     EXPECT_EQ(global.kills, 0);
     EXPECT_EQ(global.route, Route::pacifist);
+}
+
+TEST_F(Bosses, TheGhostsHandsSwingAboveTheBox) {
+    meet(enemy::lankrig);
+    constexpr int boxTop = 248;
+    int lowest = 0;
+    // Two whole swings, above the box's top edge and beside his body.
+    for (int frame = 0; frame < 160; ++frame) {
+        game.wait(1);
+        const PixelCanvas& picture = game.picture();
+        for (int y = 150; y < boxTop; ++y) {
+            for (int x = 20; x < 620; ++x) {
+                if ((x < 250 || x >= 390) && picture.pixel(x, y) != colours::black) lowest = std::max(lowest, y);
+            }
+        }
+    }
+    EXPECT_GT(lowest, 150) << "his hands are drawn";
+    EXPECT_LT(lowest, 236) << "his fingers reach below his speech bubble, or to the box";
 }
 
 TEST_F(Bosses, TheKingHearsNoPleaUntilHeLooksAndTheSeventhIsAHug) {
