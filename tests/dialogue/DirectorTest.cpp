@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "dialogue/Vocabulary.h"
 #include "drive/Harness.h"
 #include "drive/Reading.h"
+#include "platform/PixelCanvas.h"
 #include "state/InteractTrigger.h"
 
 namespace corvie::scenes {
@@ -65,6 +69,49 @@ TEST_F(Dialogue, KeysHurryAndTurnPagesButNeverPassAChoice) {
     EXPECT_EQ(framesUntilShown("second page"), 2);
     game.wait(60);
     EXPECT_TRUE(game.shows("Well?") && game.shows("Yes | No"));
+}
+
+TEST_F(Dialogue, HoldingEitherSkipKeyFinishesAPageInTwoFramesAndTurnsItInFour) {
+    for (const Key key : {Key::C, Key::Ctrl}) {
+        game.enterTestRoom();
+        playPages({say("a rather long first page"), say("second"), close(3)});
+        game.hold(key);
+        EXPECT_EQ(framesUntilShown("a rather long first page"), 2);
+        EXPECT_EQ(framesUntil([&] { return director->num() == 1; }), 2);
+        game.release(key);
+    }
+}
+
+TEST_F(Dialogue, AGabblerTypesTwoOrThreeLettersAFrameAndNeverLeavesTheLastTwo) {
+    std::set<std::size_t> steps;
+    for (std::size_t length = 40; length < 50; ++length) {
+        game.enterTestRoom();
+        playPages({Speaking{Speaker::rxb}(std::string(length, 'a')), handOver()});
+        for (std::size_t shown = 0, frame = 0; shown < length && frame < length; ++frame) {
+            game.wait(1);
+            const std::size_t now = game.drawn().size();
+            if (now == shown) continue;
+            if (now < length) {
+                steps.insert(now - shown);
+                EXPECT_GE(length - now, 3U) << "the last letters come with the rest, of " << length;
+            }
+            shown = now;
+        }
+        EXPECT_TRUE(game.shows(std::string(length, 'a')));
+    }
+    EXPECT_EQ(steps, (std::set<std::size_t>{2, 3}));
+}
+
+TEST_F(Dialogue, ASpeakerIsInHisColourOnlyWithTheFlavourOn) {
+    const Colour purple = *speakerRow(Speaker::lankrig).colour;
+    for (const bool flavour : {false, true}) {
+        game.enterTestRoom();
+        global.flavor = flavour;
+        playPages({lankrig("MMMMMMMM"), handOver()});
+        ASSERT_TRUE(game.waitUntil([&] { return game.shows("MMMMMMMM"); }));
+        const std::uint32_t rgb = purple.red << 16 | purple.green << 8 | purple.blue;
+        EXPECT_EQ(std::ranges::count(game.picture().pixels(), rgb) > 0, flavour) << "flavour " << flavour;
+    }
 }
 
 TEST_F(Dialogue, XHurriesAPageOnlyOnceMoreThanTwoLettersShow) {

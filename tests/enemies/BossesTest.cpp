@@ -73,12 +73,21 @@ TEST_F(Bosses, TheGhostsHandsSwingAboveTheBox) {
 }
 
 TEST_F(Bosses, TheKingHearsNoPleaUntilHeLooksAndTheSeventhIsAHug) {
-    packLunch();
+    game.afterFrame = [] { global.hp = global.hpMax; };
     meet(enemy::borval);
-    fighter.act(2);
-    EXPECT_EQ(fight()->uses(2), 0);
-    fighter.befriend();
+    for (int calls = 0; calls < 5; ++calls) {
+        fighter.act(2);
+        EXPECT_EQ(fight()->uses(2), 0) << "after " << calls << " calls";
+        fighter.act(1);
+    }
+    for (int pleas = 1; pleas < 7; ++pleas) {
+        fighter.act(2);
+        ASSERT_NE(fight(), nullptr) << "after " << pleas << " pleas";
+        EXPECT_EQ(fight()->uses(2), pleas);
+    }
     EXPECT_TRUE(hasRead("BEG became HUG"));
+    fighter.act(2);
+    EXPECT_EQ(fight(), nullptr);
     EXPECT_EQ(game.count("objDarkAfterBorval"), 1);
     EXPECT_FALSE(game.world.exists<BattleObject>());
     EXPECT_FALSE(game.world.audio().playing("musFireFighter"));
