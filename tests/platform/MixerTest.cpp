@@ -112,6 +112,12 @@ TEST_F(Loopback, PitchAndGainReachASoundWhetherSetBeforeOrWhileItPlays) {
     EXPECT_TRUE(silent(listen(1)));
 }
 
+TEST_F(Loopback, ATrackAtFullGainIsAsLoudAsItsFile) {
+    audio.loop("musEnemyApproaching");
+    const Wave heard = listen(30);
+    EXPECT_NEAR(strength(heard) / strength(written("musEnemyApproaching", 0, 30)), 1, 0.05);
+}
+
 TEST_F(Loopback, APausedTrackIsSilentAndGoesOnFromWhereItWas) {
     audio.loop("musEnemyApproaching");
     EXPECT_GT(likeness(listen(30), written("musEnemyApproaching", 0, 30)), 0.98);

@@ -33,6 +33,20 @@ TEST_F(KeyTranslatorTest, KeysMeanWhatIsPrintedOnThemOrElseWhereTheyLie) {
         {SDL_SCANCODE_RCTRL, SDLK_RCTRL, Key::Ctrl},
         {SDL_SCANCODE_KP_8, SDLK_KP_8, Key::Num8},
         {SDL_SCANCODE_0, SDLK_0, Key::Digit0},
+        {SDL_SCANCODE_1, SDLK_1, Key::Digit1},
+        {SDL_SCANCODE_KP_0, SDLK_KP_0, Key::Num0},
+        // The keys that the game is played with.
+        {SDL_SCANCODE_A, SDLK_a, Key::A},
+        {SDL_SCANCODE_Z, SDLK_z, Key::Z},
+        {SDL_SCANCODE_X, SDLK_x, Key::X},
+        {SDL_SCANCODE_C, SDLK_c, Key::C},
+        {SDL_SCANCODE_RETURN, SDLK_RETURN, Key::Enter},
+        {SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, Key::Shift},
+        {SDL_SCANCODE_LCTRL, SDLK_LCTRL, Key::Ctrl},
+        {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, Key::Esc},
+        {SDL_SCANCODE_F4, SDLK_F4, Key::F4},
+        {SDL_SCANCODE_LEFT, SDLK_LEFT, Key::Left},
+        {SDL_SCANCODE_DOWN, SDLK_DOWN, Key::Down},
     };
     for (const auto& [place, meaning, key] : cases) {
         send(SDL_KEYDOWN, place, meaning);
@@ -79,6 +93,35 @@ TEST(Canvas, BlendsAndShades) {
     EXPECT_EQ(canvas.pixel(10, 9), (Colour{200, 100, 0}));
     EXPECT_EQ(canvas.pixel(25, 90), (Colour{200, 100, 0})) << "beside the slanted edge";
     for (const int x : {35, 125}) EXPECT_EQ(canvas.pixel(x, 50), (Colour{128, 0, 0}));
+}
+
+TEST(Canvas, APictureKeepsItsColoursOnTheScreenAndInAShot) {
+    Harness game;
+    PixelCanvas canvas;
+    Painter painter(game.assets);
+    painter.beginFrame(&canvas, colours::black, {});
+    painter.sprite("sprSoul", 0, {100, 100});
+    painter.endFrame();
+    // The soul's body is ember, #d0402f; with red and blue mixed up it would come out blue.
+    const auto count = [&](Colour colour) {
+        int found = 0;
+        for (int y = 0; y < screenHeight; ++y) {
+            for (int x = 0; x < screenWidth; ++x) found += canvas.pixel(x, y) == colour ? 1 : 0;
+        }
+        return found;
+    };
+    EXPECT_GT(count({0xd0, 0x40, 0x2f}), 50);
+    EXPECT_EQ(count({0x2f, 0x40, 0xd0}), 0);
+
+    const std::string shot = game.host.savePath("shot.png");
+    ASSERT_TRUE(canvas.save(shot));
+    const Bitmap saved = readBitmap(shot);
+    for (int y = 80; y < 120; ++y) {
+        for (int x = 80; x < 120; ++x) {
+            const std::uint32_t argb = saved.palette[saved.row(y)[x]];
+            ASSERT_EQ(argb & 0xffffff, canvas.pixels()[y * screenWidth + x] & 0xffffff) << x << ',' << y;
+        }
+    }
 }
 
 TEST(Canvas, ASpriteIsDrawnWhereItsExactMaskIs) {

@@ -132,6 +132,21 @@ TEST_F(WorldTest, ARoomChangeWaitsForTheHandlerAndKeepsOnlyWhatIsPersistent) {
     EXPECT_EQ(world.all<Instance>().at(1), &game.player()) << "a room makes its player first";
 }
 
+TEST_F(WorldTest, RestartingTheGameEndsEvenWhatIsPersistentAndEverySound) {
+    spy("kept").persistent = true;
+    Audio& audio = world.audio();
+    audio.loop("sndClick");
+    audio.setGain("sndClick", 0.5);
+    world.setFrameRate(60);
+    world.restartGame();
+    game.wait(1);
+    EXPECT_EQ(world.roomNumber(), 0);
+    EXPECT_FALSE(world.exists<Spy>());
+    EXPECT_FALSE(audio.playing("sndClick"));
+    EXPECT_EQ(audio.loudness("sndClick"), 1);
+    EXPECT_EQ(world.frameRate(), World::normalFrameRate);
+}
+
 TEST_F(WorldTest, NextAndPreviousFollowTheRoomOrderAndStopAtItsStart) {
     const auto goes = [&](void (World::*change)()) {
         std::invoke(change, world);
