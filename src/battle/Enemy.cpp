@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "battle/Fight.h"
+#include "runtime/Fault.h"
 #include "state/GlobalState.h"
 
 namespace corvie {
@@ -43,6 +44,14 @@ Point Enemy::onScreen(Point place) const {
 
 Point Enemy::boxCentre() const {
     return fight().boxCentre();
+}
+
+void EnemyTable::insert(enemy::Index index, Maker make) {
+    if (const auto taken = enemies.find(index); taken != enemies.end()) {
+        throw Fault("the enemies \"" + taken->second()->row().name + "\" and \"" + make()->row().name +
+                    "\" are both given the number " + std::to_string(index));
+    }
+    enemies.emplace(index, std::move(make));
 }
 
 Roamers EnemyTable::roamers() const {

@@ -153,15 +153,21 @@ private:
 
 /// Which enemy each value of `global.enemyIndex` stands for. game/ provides it to the world.
 struct EnemyTable {
+    using Maker = std::function<std::unique_ptr<Enemy>()>;
+
+    /// Throws a Fault that names both enemies if the number is already given to one.
     template <class T>
     void add(enemy::Index index) {
-        enemies[index] = [] { return std::make_unique<T>(); };
+        insert(index, [] { return std::make_unique<T>(); });
     }
 
-    std::map<int, std::function<std::unique_ptr<Enemy>()>> enemies;
+    std::map<int, Maker> enemies;
 
     /// Those whose rows roam, by area.
     Roamers roamers() const;
+
+private:
+    void insert(enemy::Index index, Maker make);
 };
 
 /// What Check says: the name in capitals, the attack that it has now with its mark and the defence, and below them

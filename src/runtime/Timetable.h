@@ -50,8 +50,10 @@ public:
         owner_.setTimer(clock_, 1);
     }
     void stop() { owner_.setTimer(clock_, 0); }
-    /// For the owner's `onTimer`, at its clock: counts this frame, sets the clock for the next, and plays.
+    /// For the owner's `onTimer`, at its clock: counts this frame, sets the clock for the next, and plays. Before any
+    /// sequence has started there is nothing to play, and the clock stays unset.
     void play() {
+        if (!sequence_) return;
         timetable_.advance();
         owner_.setTimer(clock_, 1);
         (owner_.*sequence_)();

@@ -3,7 +3,14 @@
 namespace corvie {
 
 /// How far the story has come. Each step is named for what has just happened, or for what the story now waits for.
-/// The save file holds the number of the step, so the values never move: a new step goes at the end.
+///
+/// The steps are compared by their order (`global.event < StoryEvent::kingGone`) in some thirty places: who stands
+/// where, which scene plays, which door leads on, whether monsters roam. The save file holds the number of the step.
+/// So the numbers are both the order and the saves' values, and none may move. A new step goes at the end, on the
+/// line above `pastTheLast`, with the next number; `lastStoryEvent` follows by itself. A step in the middle of the
+/// story cannot be made by renumbering those after it, for a save written before would then load as another step.
+/// It would take either a number at the end and an order kept apart from the numbers, which every one of those
+/// comparisons would then use, or a version in the save file and a load that moves an older save's numbers up.
 enum class StoryEvent : int {
     // The ruined home
     asleep = 0,             ///< a new game: she has not woken up yet
@@ -62,10 +69,12 @@ enum class StoryEvent : int {
     zibWarned = 52,         ///< he has warned Zib and stepped back; his goodbye
     supperOver = 53,        ///< he said goodbye and left the table; a costumed stranger waits
     duelCalled = 54,        ///< the stranger called her to a duel at the end of the town
+    // A new step goes above this line.
+    pastTheLast ///< one past the last step, and no step itself: a load refuses it, and no switch is over the steps
 };
 
 constexpr StoryEvent firstStoryEvent = StoryEvent::asleep;
-constexpr StoryEvent lastStoryEvent = StoryEvent::duelCalled;
+constexpr StoryEvent lastStoryEvent = static_cast<StoryEvent>(static_cast<int>(StoryEvent::pastTheLast) - 1);
 
 /// `steps` further on, or back if it is negative, and never beyond the first or the last step. For the console's keys.
 StoryEvent storyEventAfter(StoryEvent event, int steps);

@@ -329,7 +329,7 @@ TEST_F(BattleTest, TheLastKillOfTheAreaTurnsTheRouteAndThenNobodyComes) {
     constexpr int noRow = 4711;
     for (const int index : {int{enemy::pondrel}, noRow}) {
         fighter.transcript.clear();
-        meet(index);
+        EXPECT_FALSE(approach(index));
         EXPECT_EQ(fighter.transcript, "* But nobody came.\n");
     }
 }

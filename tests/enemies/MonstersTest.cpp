@@ -102,6 +102,23 @@ TEST_P(Monsters, EachAttackHurtsASoulThatIdlesAndCanBeDodged) {
 
 INSTANTIATE_TEST_SUITE_P(Every, Monsters, testing::ValuesIn(monsters), testing::PrintToStringParamName());
 
+TEST(Enemies, EachThatRoamsIsInTheListOfMonstersUnderItsArea) {
+    Harness game;
+    const EnemyTable& table = game.world.provided<EnemyTable>();
+    for (const auto& [area, indices] : table.roamers().ofArea) {
+        for (const int index : indices) {
+            const auto listed = std::ranges::find(monsters, index, &Monster::index);
+            const std::string name = table.enemies.at(index)()->row().name;
+            if (listed == std::end(monsters)) {
+                ADD_FAILURE() << name << " roams in area " << area << " but is not in the list of monsters";
+            } else {
+                EXPECT_EQ(listed->area, area) << name;
+            }
+        }
+    }
+    for (const Monster& monster : monsters) EXPECT_TRUE(table.enemies.contains(monster.index)) << monster.name;
+}
+
 TEST(Houndel, ASniffCountsOnlyAfterTwoRolls) {
     Arena arena;
     arena.game.afterFrame = [] { global.hp = global.hpMax; };

@@ -225,11 +225,11 @@ TEST_F(FrontEnd, TheConsolesStoryKeysStepWithinTheStory) {
     EXPECT_EQ(global.event, StoryEvent::asleep);
     press({Key::Num8, Key::Num8});
     EXPECT_EQ(global.event, StoryEvent::zibMet);
-    global.event = StoryEvent::duelCalled;
+    global.event = lastStoryEvent;
     press({Key::Num8});
-    EXPECT_EQ(global.event, StoryEvent::duelCalled);
+    EXPECT_EQ(global.event, lastStoryEvent);
     press({Key::Num7});
-    EXPECT_EQ(global.event, StoryEvent::supperOver);
+    EXPECT_EQ(static_cast<int>(global.event), static_cast<int>(lastStoryEvent) - 1);
 }
 
 } // namespace

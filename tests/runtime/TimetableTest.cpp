@@ -15,6 +15,9 @@ public:
         setTimer(first, 3);
         staging_.start(&Twice::play);
     }
+    /// Sets the clock, as a slip in the owner might, with no sequence started.
+    void windClock() { setTimer(clock, 2); }
+    int played() const { return played_; }
 
     std::vector<std::int64_t> chained;
     std::vector<std::int64_t> listed;
@@ -58,6 +61,18 @@ TEST(Timetable, HasEachMomentInTheFrameOfTheTimerChainThatItStandsFor) {
     ASSERT_EQ(twice.chained.size(), 2U);
     EXPECT_EQ(twice.blinks, (std::vector<int>{2, 4, 6}));
     EXPECT_EQ(twice.timerLeft(Twice::clock), 0) << "the last moment stops the clock";
+}
+
+TEST(Timetable, AClockThatFiresBeforeAnySequenceHasStartedPlaysNothing) {
+    Harness game;
+    game.world.types().add<Twice>("Twice");
+    game.enterRoom(Room{.name = "here"}, {});
+    auto& twice = game.world.make<Twice>({});
+    twice.windClock();
+    game.wait(5);
+
+    EXPECT_EQ(twice.played(), 0);
+    EXPECT_EQ(twice.timerLeft(Twice::clock), 0) << "the clock is not set again";
 }
 
 } // namespace

@@ -149,17 +149,13 @@ TEST_F(Saving, EachWriterLeavesTheOthersKeysAlone) {
 }
 
 TEST_F(Saving, EveryStepOfTheStoryIsKeptAsItsNumber) {
-    for (int number = 0;; ++number) {
-        const StoryEvent event = storyEventAfter(firstStoryEvent, number);
+    for (int number = static_cast<int>(firstStoryEvent); number <= static_cast<int>(lastStoryEvent); ++number) {
+        const auto event = static_cast<StoryEvent>(number);
         global.event = event;
         EXPECT_NE(savedFile().find("\nevent=" + std::to_string(number) + '\n'), std::string::npos) << number;
         global = {};
         readSaveFile(game.world, SaveKeys::loader);
         EXPECT_EQ(global.event, event) << number;
-        if (event == lastStoryEvent) {
-            EXPECT_EQ(number, 54);
-            break;
-        }
     }
 }
 
@@ -172,10 +168,11 @@ TEST_F(Saving, AGameOverWithoutASaveStartsAgainUnderTheSameName) {
 }
 
 TEST_F(Saving, AValueThatCannotBeRightIsNamedSetAsideAndIgnored) {
+    const std::string pastTheLast = std::to_string(static_cast<int>(lastStoryEvent) + 1);
     const std::pair<std::string, std::string> cases[] = {
         {"lv", "21"},    {"lv", "0"},         {"lv", "1.5"},       {"g", "lots"},
         {"fx", "nan"},   {"fy", "inf"},       {"hp", "1e300"},     {"hpMax", "0"},
-        {"room", "-1"},  {"route", "Scenic"}, {"room", "999"},     {"event", "55"},
+        {"room", "-1"},  {"route", "Scenic"}, {"room", "999"},     {"event", pastTheLast},
         {"event", "-1"}, {"event", "2.5"},    {"g", "2000000000"}, {"expp", "-2000000000"}};
     const std::string good = savedFile();
     for (const auto& [key, value] : cases) {
