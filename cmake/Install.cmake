@@ -6,6 +6,7 @@ install(FILES assets/sprites/frontend/sprIcon.png DESTINATION share/icons/hicolo
 install(FILES README.md DESTINATION share/doc/corvie)
 
 set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
 set(CPACK_PACKAGE_CONTACT "the Corvie team")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "A horror role-playing game in a starving underworld")
 set(CPACK_STRIP_FILES ON)
