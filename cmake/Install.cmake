@@ -1,13 +1,33 @@
-# The game looks for ../share/corvie/assets from where it stands, so an installed tree can be moved.
-install(TARGETS corvie DESTINATION bin)
+# Laid out as Debian has games. The game looks for ../share/corvie/assets from where it stands, so an installed tree can
+# be moved.
+install(TARGETS corvie DESTINATION games)
 install(DIRECTORY assets DESTINATION share/corvie)
 install(FILES packaging/corvie.desktop DESTINATION share/applications)
 install(FILES assets/sprites/frontend/sprIcon.png DESTINATION share/icons/hicolor/64x64/apps RENAME corvie.png)
-install(FILES README.md DESTINATION share/doc/corvie)
+
+execute_process(COMMAND gzip -9n INPUT_FILE ${PROJECT_SOURCE_DIR}/packaging/changelog
+                OUTPUT_FILE ${PROJECT_BINARY_DIR}/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/changelog)
+# The README there is for a player; README.md speaks of the checkout.
+install(FILES packaging/README packaging/copyright ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION share/doc/corvie)
 
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_CONTACT "the Corvie team")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "A horror role-playing game in a starving underworld")
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
+# The project has no address of its own yet; .invalid is a name that no mail can ever go to.
+set(CPACK_PACKAGE_CONTACT "The Corvie team <team@corvie.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "horror role-playing game in a starving underworld")
+# In lines of at most 80 letters, as Debian would have them.
+set(CPACK_PACKAGE_DESCRIPTION [[
+A girl follows a crow over the edge of a hill, and lands in a kingdom that has
+not eaten for years. Everyone there is very polite about it.
+
+Corvie is a short horror role-playing game: two areas to walk through, and
+turn-based battles in which you dodge with your own heart. Nobody has to die.
+Whom you spare and whom you kill decides which of three routes the story
+takes.
+
+It shows blood and gore, disturbing images, depressing themes and flashing
+lights.]])
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -2,7 +2,7 @@
 
 game_packages="g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libopenal-dev libvorbis-dev
     libpugixml-dev libsimpleini-dev"
-development_packages="ccache mold clang-format clang-tidy libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps file dpkg-dev"
+development_packages="ccache mold clang-format clang-tidy libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps file dpkg-dev lintian"
 baking_packages="librsvg2-bin abcmidi fluidsynth musescore-general-soundfont-small sox vorbis-tools"
 
 # Installs those of the given packages that are missing.

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
 
@@ -17,6 +20,16 @@
 
 namespace corvie {
 namespace {
+
+/// Root writes into a folder whatever its permissions say, unless it gives up that power. It keeps the power to read
+/// anywhere, since the checkout may stand in a folder that only its owner can enter.
+bool stopOverridingPermissionsToWrite() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> powers{};
+    if (syscall(SYS_capget, &header, powers.data()) != 0) return false;
+    powers.at(CAP_TO_INDEX(CAP_DAC_OVERRIDE)).effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+    return syscall(SYS_capset, &header, powers.data()) == 0;
+}
 
 class SaveHazards : public testing::Test {
 protected:
@@ -133,8 +146,7 @@ TEST_F(SaveHazards, InAReadOnlyFolderSheContinuesIsToldThatSavingFailsAndPlaysOn
     const std::string good = contentsOf(path());
     fs::permissions(game.host.saveFolder, fs::perms(0555));
     const auto playOn = [&] {
-        constexpr uid_t nobody = 65534; // root would write there all the same
-        if (geteuid() == 0 && seteuid(nobody) != 0) return false;
+        if (!stopOverridingPermissionsToWrite()) return false;
         switchOffAndOn();
         frontend::continueGame(game);
         global.g = 99;
