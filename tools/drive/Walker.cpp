@@ -23,11 +23,6 @@ bool carried(objMainChar& player) {
     return player.slip || player.jumpstate != Jump::onFoot || (pad && player.shape().overlaps(pad->pull()));
 }
 
-bool aboutToBeFreed(objMainChar& player) {
-    return player.timerLeft(objMainChar::arrive) > 0 || player.timerLeft(objMainChar::handBack) > 0 ||
-           player.world().exists<objRoomIntro>();
-}
-
 bool harmful(objMainChar& player, Point place) {
     return std::ranges::any_of(player.world().all<Hazard>(), [&](const Hazard* hazard) {
         return hazard->armed(player) && hazard->shape().overlaps(player.shapeAt(place));
@@ -35,6 +30,11 @@ bool harmful(objMainChar& player, Point place) {
 }
 
 } // namespace
+
+bool aboutToBeFreed(objMainChar& player) {
+    return player.timerLeft(objMainChar::arrive) > 0 || player.timerLeft(objMainChar::handBack) > 0 ||
+           player.world().exists<objRoomIntro>();
+}
 
 std::ostream& operator<<(std::ostream& out, const Walk& walk) {
     return out << walk.account;

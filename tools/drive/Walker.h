@@ -50,6 +50,8 @@ private:
     Harness& game_;
 };
 
+/// Whether she is still arriving in the room or being handed back, so that the game is about to let her walk.
+bool aboutToBeFreed(objMainChar& player);
 /// Whether the step leaves her standing with her probe on the thing.
 bool endsFacing(const Floor::Step& step, const Shape& thing);
 /// The room to which the step leads; empty if it is no exit, or one that leads nowhere.
