@@ -35,6 +35,17 @@ TEST(Driver, SetsPlaysAndReports) {
     EXPECT_EQ(out, "rmRRHZibmet\n320 594 1\nAlley Key\nNeutral\n1\n");
 }
 
+TEST(Driver, UsesAThingAsSoonAsSheHasGotUp) {
+    const auto [status, out] = drive(R"(
+        newgame
+        room rmRRHBegin 300 181
+        wait 700
+        use objPillar
+        print count objGLOBALDIALOGUE)");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out, "1\n");
+}
+
 TEST(Driver, StopsAtALineThatItDoesNotUnderstand) {
     for (const std::string line : {"dance", "wait", "wait 1 2", "press Turbo", "set hp much", "set candy 2", "month 13",
                                    "room rmNowhere 0 0", "create objNothing 0 0", "print nothing"}) {

@@ -34,7 +34,8 @@ public:
     Walk leaveFor(std::string_view room);
     /// Up to an instance of the type, facing it: any, or the one nearest a place.
     Walk face(std::string_view typeName, std::optional<Point> near = std::nullopt);
-    /// Faces it and presses Z. This is also the way through a door.
+    /// Faces it and presses Z. This is also the way through a door. Where the thing would not yet see her probe on it,
+    /// the press waits a frame for the probe to catch up with her.
     Walk use(std::string_view typeName, std::optional<Point> near = std::nullopt);
 
 private:
