@@ -4,30 +4,42 @@
 
 namespace corvie {
 
-std::optional<Key> keyNamed(std::string_view name) {
-    const auto isDigit = [](char letter) { return letter >= '0' && letter <= '9'; };
-    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return Key::A + (name[0] - 'A');
-    if (name.size() == 1 && isDigit(name[0])) return Key::Digit0 + (name[0] - '0');
-    if (name.size() == 4 && name.starts_with("Num") && isDigit(name[3])) return Key::Num0 + (name[3] - '0');
-
-    constexpr std::pair<std::string_view, Key> others[] = {
-        {"NumPlus", Key::NumPlus},
-        {"NumDivide", Key::NumDivide},
-        {"Left", Key::Left},
-        {"Right", Key::Right},
-        {"Up", Key::Up},
-        {"Down", Key::Down},
-        {"Enter", Key::Enter},
-        {"Shift", Key::Shift},
-        {"Ctrl", Key::Ctrl},
-        {"Alt", Key::Alt},
-        {"Esc", Key::Esc},
-        {"Space", Key::Space},
-        {"Backspace", Key::Backspace},
-        {"F4", Key::F4},
+std::string keyName(Key key) {
+    const int number = static_cast<int>(key);
+    const auto within = [&](Key first, Key last) {
+        return number >= static_cast<int>(first) && number <= static_cast<int>(last);
     };
-    for (const auto& [known, key] : others) {
-        if (known == name) return key;
+    const auto offset = [&](Key first) { return static_cast<char>(number - static_cast<int>(first)); };
+    if (within(Key::A, Key::Z)) return std::string(1, static_cast<char>('A' + offset(Key::A)));
+    if (within(Key::Digit0, Key::Digit9)) return std::string(1, static_cast<char>('0' + offset(Key::Digit0)));
+    if (within(Key::Num0, Key::Num9)) return "Num" + std::string(1, static_cast<char>('0' + offset(Key::Num0)));
+
+    constexpr std::pair<Key, std::string_view> others[] = {
+        {Key::NumPlus, "NumPlus"},
+        {Key::NumDivide, "NumDivide"},
+        {Key::Left, "Left"},
+        {Key::Right, "Right"},
+        {Key::Up, "Up"},
+        {Key::Down, "Down"},
+        {Key::Enter, "Enter"},
+        {Key::Shift, "Shift"},
+        {Key::Ctrl, "Ctrl"},
+        {Key::Alt, "Alt"},
+        {Key::Esc, "Esc"},
+        {Key::Space, "Space"},
+        {Key::Backspace, "Backspace"},
+        {Key::F4, "F4"},
+    };
+    for (const auto& [known, name] : others) {
+        if (known == key) return std::string(name);
+    }
+    return {};
+}
+
+std::optional<Key> keyNamed(std::string_view name) {
+    for (int number = 0; number < static_cast<int>(Key::Other); ++number) {
+        const auto key = static_cast<Key>(number);
+        if (!name.empty() && keyName(key) == name) return key;
     }
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace corvie {
@@ -21,7 +22,9 @@ constexpr Key operator+(Key first, int offset) {
     return static_cast<Key>(static_cast<int>(first) + offset);
 }
 
-/// "Z", "7", "Num8", "Enter", "Left", ...
+/// "Z", "7", "Num8", "Enter", "Left", ... ; empty for Other.
+std::string keyName(Key key);
+/// The key of that name, as keyName gives it.
 std::optional<Key> keyNamed(std::string_view name);
 
 /// The keys as the game sees them: fixed for a frame, whatever happens to the real ones meanwhile.

@@ -53,6 +53,18 @@ TEST_F(KeyWalker, UsesTheOneThatWasMeant) {
     EXPECT_EQ(std::pair(levers[0]->pulled, levers[1]->pulled), std::pair(false, true));
 }
 
+/// As where she gets up in the first room: things that step before her probe see it where she was a frame ago.
+TEST_F(KeyWalker, UsesAThingThatIsOlderThanSheIs) {
+    enterWalled({40, 240}, {rect("lever", {300, 100, 320, 120})});
+    game.world.start();
+    game.world.destroyAll<objMainChar>();
+    game.world.destroyAll<objMainCharMask>();
+    game.world.make<objMainChar>({});
+    game.wait(10);
+    EXPECT_TRUE(walker.use("lever"));
+    EXPECT_TRUE(game.world.first<Lever>()->pulled);
+}
+
 TEST_F(KeyWalker, LeavesByTheExitThatLeadsThere) {
     global.event = StoryEvent::zibMet;
     game.enterRoom(Room{.name = "rmRRHZibmet",

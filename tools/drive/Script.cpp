@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
-#include <map>
 #include <sstream>
 
 #include "drive/Harness.h"
@@ -14,6 +14,8 @@
 
 namespace corvie {
 namespace {
+
+constexpr std::string_view usage = "usage: corvie-drive [SCRIPT]\n";
 
 struct NotUnderstood {};
 
@@ -27,34 +29,72 @@ public:
     Line(Harness& game, const std::string& text, std::ostream& out) : game_(game), words_(text), out_(out) {}
 
     void run() {
-        static const std::map<std::string, void (*)(Line&)> commands = {
-            {"seed", [](Line& line) { line.game_.world.chance().seed(line.whole()); }},
-            {"month", [](Line& line) { line.month(); }},
-            {"savedir", [](Line& line) { line.saveFolder(); }},
-            {"newgame", [](Line& line) { line.game_.newGame(); }},
-            {"set", [](Line& line) { line.set(); }},
-            {"room", [](Line& line) { line.room(); }},
-            {"create", [](Line& line) { line.create(); }},
-            {"press", [](Line& line) { line.game_.press(line.key()); }},
-            {"hold", [](Line& line) { line.game_.hold(line.key()); }},
-            {"release", [](Line& line) { line.game_.release(line.key()); }},
-            {"wait", [](Line& line) { line.game_.wait(line.whole()); }},
-            {"read", [](Line& line) { line.read(); }},
-            {"answer", [](Line& line) { line.answerQuestion(); }},
-            {"walk", [](Line& line) { line.tell(Walker(line.game_).walkTo(line.point())); }},
-            {"leave", [](Line& line) { line.tell(Walker(line.game_).leaveFor(line.roomName())); }},
-            {"use", [](Line& line) { line.tell(Walker(line.game_).use(line.objectType())); }},
-            {"print", [](Line& line) { line.out_ << line.report() << '\n'; }},
-            {"shot", [](Line& line) { line.game_.shot(line.rest()); }},
-        };
         std::string name;
         if (!(words_ >> name) || name.starts_with('#')) return;
-        require(commands.contains(name));
-        commands.at(name)(*this);
+        const auto command = std::ranges::find(commands(), name, &Command::name);
+        require(command != commands().end());
+        command->run(*this);
         require(rest().empty());
     }
 
+    /// Every command, with the words that it takes and what it does, as `--help` lists them.
+    static void describeCommands(std::ostream& out) {
+        constexpr int column = 22;
+        for (const Command& command : commands()) {
+            std::string call = std::string(command.name) + ' ' + std::string(command.words);
+            call.resize(std::max<std::size_t>(call.size() + 1, column), ' ');
+            std::istringstream lines{std::string(command.does)};
+            for (std::string line; std::getline(lines, line); call.assign(column, ' ')) {
+                out << "  " << call << line << '\n';
+            }
+        }
+    }
+
 private:
+    struct Command {
+        std::string_view name;
+        std::string_view words;
+        std::string_view does; ///< a line each
+        void (*run)(Line&);
+    };
+
+    static const std::vector<Command>& commands() {
+        static const std::vector<Command> all = {
+            {"seed", "N", "seeds the generator", [](Line& line) { line.game_.world.chance().seed(line.whole()); }},
+            {"month", "N", "sets the month that the calendar gives, 1 to 12", [](Line& line) { line.month(); }},
+            {"savedir", "PATH", "saves in that folder, made if it is missing", [](Line& line) { line.saveFolder(); }},
+            {"newgame", "", "new-game values and default settings", [](Line& line) { line.game_.newGame(); }},
+            {"set", "NAME VALUE", "sets one variable of global: set item2 Alley Key", [](Line& line) { line.set(); }},
+            {"room", "NAME X Y", "enters the room at that spawn point", [](Line& line) { line.room(); }},
+            {"create", "OBJECT X Y", "makes an instance there", [](Line& line) { line.create(); }},
+            {"press", "KEY", "holds the key for a frame and lets go for one",
+             [](Line& line) { line.game_.press(line.key()); }},
+            {"hold", "KEY", "holds the key down", [](Line& line) { line.game_.hold(line.key()); }},
+            {"release", "KEY", "lets go of the key", [](Line& line) { line.game_.release(line.key()); }},
+            {"wait", "N", "plays N frames", [](Line& line) { line.game_.wait(line.whole()); }},
+            {"walk", "X Y", "finds the way there and walks it by the arrow keys; prints why, if she is stopped",
+             [](Line& line) { line.tell(Walker(line.game_).walkTo(line.point())); }},
+            {"leave", "ROOM", "walks out by the exit that leads there, until the room has changed; prints why not",
+             [](Line& line) { line.tell(Walker(line.game_).leaveFor(line.roomName())); }},
+            {"use", "OBJECT", "walks up to the nearest by her way, faces it and presses Z; prints why not",
+             [](Line& line) { line.tell(Walker(line.game_).use(line.objectType())); }},
+            {"read", "on", "turns the pages by keys until the box closes, asks a question or waits",
+             [](Line& line) { line.read(); }},
+            {"answer", "left|right", "reads on, and gives that answer to the question",
+             [](Line& line) { line.answerQuestion(); }},
+            {"print", "WHAT",
+             "prints a variable of global by its name, or\n"
+             "room: the room's name\n"
+             "player: her x, her y, and 1 if she may walk or 0 if not; none if there is no player\n"
+             "count OBJECT: how many instances of it there are\n"
+             "playing: the tunes and sounds that are playing\n"
+             "drawn: every text of the last frame, with \" | \" between them",
+             [](Line& line) { line.out_ << line.report() << '\n'; }},
+            {"shot", "FILE", "writes the last frame as a PNG", [](Line& line) { line.game_.shot(line.rest()); }},
+        };
+        return all;
+    }
+
     std::string word() {
         std::string next;
         require(static_cast<bool>(words_ >> next));
@@ -180,6 +220,46 @@ private:
 };
 
 } // namespace
+
+void describeDriver(std::ostream& out) {
+    out << usage
+        << "Plays the game with no window and no sound device, one command a line from SCRIPT or else from standard\n"
+           "input. It starts at the first room with an empty save folder, seed 1, in June. A line that starts with #\n"
+           "is left out. It exits with 2 at a line that it does not understand, and with 1 if the game fails.\n\n";
+    Line::describeCommands(out);
+    out << "\nKEY is one of:";
+    constexpr std::size_t width = 100;
+    std::size_t column = width;
+    for (int number = 0; number < static_cast<int>(Key::Other); ++number) {
+        const std::string name = keyName(static_cast<Key>(number));
+        if (column + name.size() + 1 > width) {
+            out << "\n ";
+            column = 1;
+        }
+        out << ' ' << name;
+        column += name.size() + 1;
+    }
+    out << '\n';
+}
+
+int runDriver(const std::vector<std::string>& words, std::istream& input, bool inputIsTerminal, std::ostream& out,
+              std::ostream& errors) {
+    if (words.size() == 1 && (words[0] == "--help" || words[0] == "-h")) {
+        describeDriver(out);
+        return 0;
+    }
+    std::ifstream file;
+    if (words.size() == 1) file.open(words[0]);
+    if (words.size() > 1 || (words.size() == 1 && !file)) {
+        errors << usage << "corvie-drive --help lists the commands.\n";
+        return 2;
+    }
+    if (words.empty() && inputIsTerminal) {
+        errors << "corvie-drive: reading commands from standard input, one a line, until Ctrl-D; --help lists them.\n";
+    }
+    Harness game;
+    return runScript(game, words.empty() ? input : file, out, errors);
+}
 
 int runScript(Harness& game, std::istream& script, std::ostream& out, std::ostream& errors) {
     int lineNumber = 0;

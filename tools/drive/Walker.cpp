@@ -23,18 +23,28 @@ bool carried(objMainChar& player) {
     return player.slip || player.jumpstate != Jump::onFoot || (pad && player.shape().overlaps(pad->pull()));
 }
 
-bool aboutToBeFreed(objMainChar& player) {
-    return player.timerLeft(objMainChar::arrive) > 0 || player.timerLeft(objMainChar::handBack) > 0 ||
-           player.world().exists<objRoomIntro>();
-}
-
 bool harmful(objMainChar& player, Point place) {
     return std::ranges::any_of(player.world().all<Hazard>(), [&](const Hazard* hazard) {
         return hazard->armed(player) && hazard->shape().overlaps(player.shapeAt(place));
     });
 }
 
+/// Her probe follows her in its own step, and a thing sees it in the thing's step. One that is older than the probe, as
+/// everything in the first room is once she has got up there, looks before the probe has caught up with her last step.
+bool looksBeforeTheProbe(World& world, std::string_view typeName) {
+    for (const Instance* it : world.all<Instance>()) {
+        if (isA<objMainCharMask>(*it)) return false;
+        if (it->typeName() == typeName) return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool aboutToBeFreed(objMainChar& player) {
+    return player.timerLeft(objMainChar::arrive) > 0 || player.timerLeft(objMainChar::handBack) > 0 ||
+           player.world().exists<objRoomIntro>();
+}
 
 std::ostream& operator<<(std::ostream& out, const Walk& walk) {
     return out << walk.account;
@@ -96,7 +106,9 @@ Walk Walker::face(std::string_view typeName, std::optional<Point> near) {
 
 Walk Walker::use(std::string_view typeName, std::optional<Point> near) {
     Walk walk = face(typeName, near);
-    if (walk) game_.press(Key::Z);
+    if (!walk) return walk;
+    if (looksBeforeTheProbe(game_.world, typeName)) game_.wait(1);
+    game_.press(Key::Z);
     return walk;
 }
 

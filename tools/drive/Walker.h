@@ -34,7 +34,8 @@ public:
     Walk leaveFor(std::string_view room);
     /// Up to an instance of the type, facing it: any, or the one nearest a place.
     Walk face(std::string_view typeName, std::optional<Point> near = std::nullopt);
-    /// Faces it and presses Z. This is also the way through a door.
+    /// Faces it and presses Z. This is also the way through a door. Where the thing would not yet see her probe on it,
+    /// the press waits a frame for the probe to catch up with her.
     Walk use(std::string_view typeName, std::optional<Point> near = std::nullopt);
 
 private:
@@ -50,6 +51,8 @@ private:
     Harness& game_;
 };
 
+/// Whether she is still arriving in the room or being handed back, so that the game is about to let her walk.
+bool aboutToBeFreed(objMainChar& player);
 /// Whether the step leaves her standing with her probe on the thing.
 bool endsFacing(const Floor::Step& step, const Shape& thing);
 /// The room to which the step leads; empty if it is no exit, or one that leads nowhere.
