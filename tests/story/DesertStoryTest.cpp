@@ -53,7 +53,9 @@ TEST_F(DesertStory, TheHugCannotLeaveHerInAWall) {
         game.release(side);
         play.sitThrough({hugHim});
         EXPECT_EQ(global.event, StoryEvent::brothersMet);
-        EXPECT_EQ(game.player().position(), game.world.first("objISCactus")->position() + (Point{60, 40}));
+        const Instance* cactus = game.world.first("objISCactus");
+        ASSERT_NE(cactus, nullptr) << "no cactus is left in " << game.world.room().name;
+        EXPECT_EQ(game.player().position(), cactus->position() + (Point{60, 40}));
     }
 }
 
