@@ -224,10 +224,13 @@ TEST_F(Dialogue, EverySpeakerHasAVoiceThatSkipsPunctuation) {
     for (int row = 0; row <= static_cast<int>(Speaker::lankrig); ++row) {
         const auto speaker = static_cast<Speaker>(row);
         game.world.audio().stopAll();
+        bool blippedEarly = false;
+        game.afterFrame = [&] { blippedEarly |= !game.shows("a") && !game.world.audio().allPlaying().empty(); };
         playPages({Speaking{speaker}("* ,.!?-        abcdefghijkl"), handOver()});
-        game.wait(4);
-        EXPECT_TRUE(game.world.audio().allPlaying().empty());
-        ASSERT_TRUE(game.waitUntil([&] { return game.shows("abcde"); }));
+        const bool typed = game.waitUntil([&] { return game.shows("abcde"); });
+        game.afterFrame = nullptr;
+        ASSERT_TRUE(typed);
+        EXPECT_FALSE(blippedEarly) << "a mark or a blank sounds; speaker " << row;
         const auto playing = game.world.audio().allPlaying();
         ASSERT_EQ(playing.size(), 1) << "each blip cuts off the last; speaker " << row;
         EXPECT_TRUE(playing[0].starts_with(speakerRow(speaker).blip));
