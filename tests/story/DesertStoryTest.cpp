@@ -136,6 +136,13 @@ TEST_F(DesertStory, ZoltCallsHerBackIntoTheMazeUntilHeRunsOutOfWords) {
 TEST_F(DesertStory, TheSandManWantsEveryGrittleAndACarrot) {
     begin("rmDSandman", StoryEvent::hotDogStand, Route::pacifist, {340, 400});
     global.sandmanLevel = 2;
+    global.item[1] = "Dirty Carrot";
+    play.use("objSandmanOW");
+    EXPECT_TRUE(play.hasRead("Two parts to go"));
+    EXPECT_EQ(global.sandmanLevel, 2) << "he takes the carrot a Grittle short";
+    EXPECT_EQ(global.item[1], "Dirty Carrot");
+    global.item[1] = noItem;
+
     play.use("objGrittle", {Answer::right});
     EXPECT_EQ(global.sandmanLevel, 2);
     play.use("objGrittle");
