@@ -148,10 +148,13 @@ TEST_F(Dialogue, AnswersChooseVariantsAndTheCursorStaysUntilReset) {
 TEST_F(Dialogue, EffectsRunOnceEvenWhenHurriedPast) {
     int opened = 0;
     int reached = 0;
+    int hurriedPast = 0;
     int frames = 0;
-    playPages({say("a long enough line").then([&] { ++opened; }).atLetter(12, [&] { ++reached; }).everyFrame([&] {
-                   ++frames;
-               }),
+    playPages({say("a long enough line")
+                   .then([&] { ++opened; })
+                   .atLetter(12, [&] { ++reached; })
+                   .atLetter(16, [&] { ++hurriedPast; })
+                   .everyFrame([&] { ++frames; }),
                close(3)});
     game.wait(4);
     EXPECT_EQ(reached, 0);
@@ -161,9 +164,14 @@ TEST_F(Dialogue, EffectsRunOnceEvenWhenHurriedPast) {
     game.wait(1);
     ASSERT_TRUE(game.shows("a long enoug"));
     EXPECT_EQ(reached, 1) << "in the frame of its letter";
+    EXPECT_EQ(hurriedPast, 0);
+    game.press(Key::X);
+    ASSERT_TRUE(game.shows("a long enough line"));
+    EXPECT_EQ(hurriedPast, 1) << "in the frame that hurries past its letter";
     readOn(game);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(reached, 1);
+    EXPECT_EQ(hurriedPast, 1);
 }
 
 TEST_F(Dialogue, JumpsChainsAndPagesThatTurnThemselves) {
@@ -224,10 +232,13 @@ TEST_F(Dialogue, EverySpeakerHasAVoiceThatSkipsPunctuation) {
     for (int row = 0; row <= static_cast<int>(Speaker::lankrig); ++row) {
         const auto speaker = static_cast<Speaker>(row);
         game.world.audio().stopAll();
+        bool blippedEarly = false;
+        game.afterFrame = [&] { blippedEarly |= !game.shows("a") && !game.world.audio().allPlaying().empty(); };
         playPages({Speaking{speaker}("* ,.!?-        abcdefghijkl"), handOver()});
-        game.wait(4);
-        EXPECT_TRUE(game.world.audio().allPlaying().empty());
-        ASSERT_TRUE(game.waitUntil([&] { return game.shows("abcde"); }));
+        const bool typed = game.waitUntil([&] { return game.shows("abcde"); });
+        game.afterFrame = nullptr;
+        ASSERT_TRUE(typed);
+        EXPECT_FALSE(blippedEarly) << "a mark or a blank sounds; speaker " << row;
         const auto playing = game.world.audio().allPlaying();
         ASSERT_EQ(playing.size(), 1) << "each blip cuts off the last; speaker " << row;
         EXPECT_TRUE(playing[0].starts_with(speakerRow(speaker).blip));

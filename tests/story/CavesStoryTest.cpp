@@ -65,7 +65,9 @@ TEST_F(CavesStory, WarpingBackAfterTheBoatHasGoneDoesNotStrandHer) {
 
 TEST_F(CavesStory, RocksHurtWhoeverStandsUnderThemAndTheMachineKillsWhoeverStandsStill) {
     begin("rmDUSpikefall", StoryEvent::boatRidden);
-    play.walkTo(game.world.first("objPierceRockFallShadow")->position() - Point{0, 12});
+    const Instance* shadow = game.world.first("objPierceRockFallShadow");
+    ASSERT_NE(shadow, nullptr) << "no rock's shadow falls in " << game.world.room().name;
+    play.walkTo(shadow->position() - Point{0, 12});
     ASSERT_TRUE(game.waitUntil([] { return global.hp < 20; }, 120));
     EXPECT_EQ(global.hp, 14);
 

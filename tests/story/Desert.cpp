@@ -22,7 +22,11 @@ constexpr Point mazeGaps[] = {{116, 338}, {236, 98}, {356, 178}};
 /// Lets the geysers spout, and returns as they die down.
 void waitForALull(Playthrough& play) {
     Harness& game = play.game;
-    const auto spouting = [&] { return game.world.first<objGeyser>()->armed(game.player()); };
+    const auto spouting = [&] {
+        const auto* geyser = game.world.first<objGeyser>();
+        if (!geyser) throw Fault("there is no geyser to wait for in " + game.world.room().name);
+        return geyser->armed(game.player());
+    };
     if (!game.waitUntil(spouting) || !game.waitUntil(std::not_fn(spouting))) throw Fault("the geysers never rest");
 }
 

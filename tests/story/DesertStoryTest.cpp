@@ -53,7 +53,9 @@ TEST_F(DesertStory, TheHugCannotLeaveHerInAWall) {
         game.release(side);
         play.sitThrough({hugHim});
         EXPECT_EQ(global.event, StoryEvent::brothersMet);
-        EXPECT_EQ(game.player().position(), game.world.first("objISCactus")->position() + (Point{60, 40}));
+        const Instance* cactus = game.world.first("objISCactus");
+        ASSERT_NE(cactus, nullptr) << "no cactus is left in " << game.world.room().name;
+        EXPECT_EQ(game.player().position(), cactus->position() + (Point{60, 40}));
     }
 }
 
@@ -134,6 +136,13 @@ TEST_F(DesertStory, ZoltCallsHerBackIntoTheMazeUntilHeRunsOutOfWords) {
 TEST_F(DesertStory, TheSandManWantsEveryGrittleAndACarrot) {
     begin("rmDSandman", StoryEvent::hotDogStand, Route::pacifist, {340, 400});
     global.sandmanLevel = 2;
+    global.item[1] = "Dirty Carrot";
+    play.use("objSandmanOW");
+    EXPECT_TRUE(play.hasRead("Two parts to go"));
+    EXPECT_EQ(global.sandmanLevel, 2) << "he takes the carrot a Grittle short";
+    EXPECT_EQ(global.item[1], "Dirty Carrot");
+    global.item[1] = noItem;
+
     play.use("objGrittle", {Answer::right});
     EXPECT_EQ(global.sandmanLevel, 2);
     play.use("objGrittle");

@@ -25,7 +25,12 @@ protected:
     void startTheRace() {
         startIn("rmRRHBMMaze", {80, 240}, StoryEvent::zibLeadsThrough);
         play.walkTo({260, 240});
-        ASSERT_TRUE(game.world.first<objTimer>()->timing);
+        ASSERT_TRUE(countingDown()) << "the countdown never starts in " << game.world.room().name;
+    }
+
+    bool countingDown() {
+        const auto* timer = game.world.first<objTimer>();
+        return timer && timer->timing;
     }
 };
 
@@ -93,7 +98,7 @@ TEST_F(House, TheKingClicksAsHeSpringsTheMazeAndLeavesARunningChaseTuneAlone) {
         game.release(Key::Right);
         EXPECT_TRUE(audio.playing("sndClick"));
         play.sitThrough();
-        ASSERT_TRUE(game.world.first<objTimer>()->timing);
+        ASSERT_TRUE(countingDown()) << "the countdown never starts in " << game.world.room().name;
         EXPECT_TRUE(audio.playing("musMinorPanic"));
         if (!alreadyPlaying) continue;
         const auto sinceStart = game.world.frameNumber() - start;
@@ -104,7 +109,7 @@ TEST_F(House, TheKingClicksAsHeSpringsTheMazeAndLeavesARunningChaseTuneAlone) {
 }
 
 TEST_F(House, TheMazeTakesAboutAThirdOfTheCountdown) {
-    startTheRace();
+    ASSERT_NO_FATAL_FAILURE(startTheRace());
     const auto start = game.world.frameNumber();
     play.goThrough({"rmRRHBMBorval"});
     const auto seconds = (game.world.frameNumber() - start) / World::normalFrameRate;
@@ -113,7 +118,7 @@ TEST_F(House, TheMazeTakesAboutAThirdOfTheCountdown) {
 }
 
 TEST_F(House, WhenTheCountdownRunsOutTheKingCutsHerDown) {
-    startTheRace();
+    ASSERT_NO_FATAL_FAILURE(startTheRace());
     EXPECT_TRUE(game.shows("1 | : | 25"));
     game.holdFor(Key::Left, 60);
     EXPECT_GT(game.player().x, 200) << "the spikes shut her in";
@@ -121,7 +126,9 @@ TEST_F(House, WhenTheCountdownRunsOutTheKingCutsHerDown) {
     EXPECT_TRUE(game.shows("0 | : | 09"));
     game.wait(9 * 30);
     EXPECT_FALSE(game.player().canMove);
-    EXPECT_EQ(game.world.first<objBorval>()->alpha, 1);
+    const auto* king = game.world.first<objBorval>();
+    ASSERT_NE(king, nullptr) << "the king never comes for her in " << game.world.room().name;
+    EXPECT_EQ(king->alpha, 1);
     EXPECT_EQ(global.hp, 20);
     EXPECT_TRUE(game.waitUntil([&] { return game.world.exists(game.world.provided<HandOvers>().gameOver); }, 70));
 }

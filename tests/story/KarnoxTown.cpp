@@ -41,9 +41,12 @@ void sitDownWithGorlath(Playthrough& play) {
 }
 
 void askGorlath(Playthrough& play, Theme theme) {
-    const auto& questions = *play.game.world.first<objGorlathAnswers>();
-    for (int step = 1; questions.underCursor() != theme; ++step)
+    const auto* questions = play.game.world.first<objGorlathAnswers>();
+    if (!questions) throw Fault("the questions are not up in " + play.game.world.room().name);
+    for (int step = 1; questions->underCursor() != theme; ++step) {
+        if (step > 100) throw Fault("the cursor never comes to that question");
         play.game.press(step % 4 == 0 ? Key::Right : Key::Down);
+    }
     play.game.press(Key::Z);
     if (theme != Theme::finish) readUntilTheQuestions(play);
 }

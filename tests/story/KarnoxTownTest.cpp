@@ -23,7 +23,7 @@ TEST_F(KarnoxTown, SupperAnswersEachQuestionOnceAndTheNorthRoadEndsTheGame) {
     };
     begin("rmDTBegin", StoryEvent::trapsBroken);
     sitDownWithGorlath(play);
-    EXPECT_EQ(game.world.first<objMainChar>()->position(), (Point{112, 146}));
+    EXPECT_EQ(game.player().position(), (Point{112, 146}));
     for (const auto& [theme, opening] : answers) {
         for (const bool isNew : {true, false}) {
             play.transcript.clear();

@@ -25,16 +25,20 @@ protected:
     /// Enters the room with the story where the king has thrown her over the spikes.
     void startIn(std::string_view room, Point spawn) { Story::startIn(room, spawn, StoryEvent::thrownOverSpikes); }
 
-    bool shutIn() { return game.world.first<objSpikeWall>()->blocked; }
+    bool shutIn() {
+        const auto* wall = game.world.first<objSpikeWall>();
+        return wall && wall->blocked;
+    }
 
     /// Walks up to the ghost and reads on, until its charge has reached her.
     void provokeTheGhost() {
         startIn("rmRRHLankrig", {240, 400});
         play.walkTo({1440, 368});
-        ASSERT_TRUE(shutIn());
+        ASSERT_TRUE(shutIn()) << "the spikes never shut her in with the ghost";
         ASSERT_FALSE(Walker(game).walkTo({1520, 368}));
         readOn(game);
-        ASSERT_TRUE(game.waitUntil([&] { return game.world.exists<objToFight>(); }));
+        ASSERT_TRUE(game.waitUntil([&] { return game.world.exists<objToFight>(); }))
+            << "the ghost's charge never starts its battle in " << game.world.room().name;
     }
 };
 
@@ -145,7 +149,7 @@ TEST_F(OldTown, BugsKeepAwayFromHer) {
 TEST_F(OldTown, TheGhostShutsHerInAndItsChargeStartsItsBattle) {
     for (const Route route : {Route::pacifist, Route::genocide}) {
         global.route = route;
-        provokeTheGhost();
+        ASSERT_NO_FATAL_FAILURE(provokeTheGhost());
         EXPECT_EQ(global.enemyIndex, enemy::lankrig);
         EXPECT_EQ(game.count("objCorvieRunaway"), global.genocide() ? 0 : 1);
     }
@@ -154,9 +158,11 @@ TEST_F(OldTown, TheGhostShutsHerInAndItsChargeStartsItsBattle) {
 TEST_F(OldTown, SparedOrBeatenTheGhostLetsHerOutAndIsGoneForGood) {
     for (const auto& [outcome, state] : {std::pair{objLankrigOW::spared, 1}, {objLankrigOW::beaten, 2}}) {
         global.lankrigState = 0;
-        provokeTheGhost();
+        ASSERT_NO_FATAL_FAILURE(provokeTheGhost());
         game.world.deactivateAll<objToFight>();
-        game.world.first<objLankrigOW>()->endBattle(outcome);
+        auto* ghost = game.world.first<objLankrigOW>();
+        ASSERT_NE(ghost, nullptr) << "the ghost is not in " << game.world.room().name << " when its battle ends";
+        ghost->endBattle(outcome);
         play.sitThrough();
         EXPECT_EQ(global.lankrigState, state);
         EXPECT_EQ(game.player().alpha, 1);

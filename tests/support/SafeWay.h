@@ -10,6 +10,7 @@
 #include "battle/Fight.h"
 #include "battle/Soul.h"
 #include "drive/Harness.h"
+#include "runtime/Fault.h"
 
 namespace corvie {
 
@@ -53,7 +54,10 @@ private:
     static constexpr double ringRadius = 50;
     static constexpr Box hitBox{-4.5, -4.5, 4.5, 4.5};
 
-    objSoul& soul() const { return *game_.world.first<objSoul>(); }
+    objSoul& soul() const {
+        if (auto* soul = game_.world.first<objSoul>()) return *soul;
+        throw Fault("there is no soul to find a way for in " + game_.world.room().name);
+    }
 
     void spread() {
         const objSoul& watched = soul();
