@@ -5,7 +5,8 @@
 namespace corvie {
 namespace {
 
-// The order matters where two blocks are live at once: the later one's words show.
+// The order would matter where two blocks are live at once: the later one's words show. Nowhere are two today, and the
+// playthroughs and the room check fail, naming both, wherever the director finds two.
 constexpr Script (*stretches[])() = {
     // Save points and storage boxes.
     scenes::saveAndStorage,

@@ -1,6 +1,7 @@
 #include "drive/RoomCheck.h"
 
 #include "dialogue/Director.h"
+#include "dialogue/Vocabulary.h"
 #include "state/Overworld.h"
 
 namespace corvie {
@@ -9,9 +10,13 @@ namespace {
 using RoomChecker = Overworld;
 
 TEST_F(RoomChecker, NamesEachKindOfFault) {
-    for (const char* name : {"bench", "sign", "urn"}) addHotspot(game.world.types(), name, {.solid = true});
+    for (const char* name : {"bench", "sign", "urn", "stool"}) addHotspot(game.world.types(), name, {.solid = true});
     game.world.provide(Script{{.key = [](objGLOBALDIALOGUE& d) { return d.playerNear("bench", 60); }},
-                              {.key = [](objGLOBALDIALOGUE& d) { return d.playerNear("sign", 20); }}});
+                              {.key = [](objGLOBALDIALOGUE& d) { return d.playerNear("sign", 20); }},
+                              {.key = [](objGLOBALDIALOGUE& d) { return d.playerNear("stool", 60); },
+                               .pages = {scenes::say("* A stool.\n* Nobody sits on it.")}},
+                              {.key = [](objGLOBALDIALOGUE& d) { return d.probeNear("stool", 20); },
+                               .pages = {scenes::close(2), scenes::say("* Still a stool.")}}});
 
     // A corridor with a spawn point and an exit at each end.
     const std::vector<Placement> walls = {{.type = "objMainChar"},
@@ -39,6 +44,8 @@ TEST_F(RoomChecker, NamesEachKindOfFault) {
         {{west, east, rect("bench", {240, 280, 280, 300}), rect("sign", {300, 280, 340, 300})},
          "also opens the scene of bench"},
         {{west, east, rect("urn", {300, 280, 340, 300})}, "urn at (300, 280) says nothing"},
+        {{west, east, rect("stool", {300, 280, 340, 300})},
+         "two scenes answer at stool at (300, 280): '* A stool.' and '* Still a stool.'"},
     };
     for (const auto& [others, expected] : cases) {
         Room room{.name = "rmRRHSavePoint2", .placements = walls};

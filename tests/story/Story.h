@@ -7,10 +7,13 @@
 
 #include "state/StoryEvent.h"
 #include "story/Playthrough.h"
+#include "story/SceneOverlaps.h"
 
 namespace corvie::story {
 
-/// Plays a stretch of the story from the room where it begins.
+/// Plays a stretch of the story from the room where it begins. Whatever a test plays, the director must open one block
+/// at a time: where two are live at once, only the later one's words show, and the order in game/SceneOrder.cpp
+/// decides.
 class Story : public testing::Test {
 protected:
     struct Opening {
@@ -47,11 +50,14 @@ protected:
         if (opening_.sitThrough) play.sitThrough();
     }
 
+    void TearDown() override { EXPECT_EQ(overlaps_.seen(), "") << "two blocks were live at once"; }
+
     Harness game;
     Playthrough play;
 
 private:
     Opening opening_;
+    SceneOverlaps overlaps_{game.world};
 };
 
 } // namespace corvie::story

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "state/Variables.h"
+#include "story/SceneOverlaps.h"
 #include "story/WholeGame.h"
 
 namespace corvie::story {
@@ -19,6 +20,8 @@ TEST_P(WholeGame, IsPlayedByKeysAloneFromTheWarningToTheRestart) {
         if (visited.insert(game.world.room().name).second && game.world.inRoom("rmCredits")) atTheCredits = global;
     };
 
+    const SceneOverlaps overlaps(game.world);
+
     playTheWholeGame(game, GetParam());
 
     EXPECT_TRUE(game.world.inRoom("rmWarning"));
@@ -31,6 +34,8 @@ TEST_P(WholeGame, IsPlayedByKeysAloneFromTheWarningToTheRestart) {
         const bool shut = room == "rmDTSpindras" && GetParam() == Route::genocide;
         EXPECT_EQ(visited.contains(room), !hidden && !shut) << room;
     }
+    // Where two blocks are live at once, only the later one's words show, and the order of the scenes decides.
+    EXPECT_EQ(overlaps.seen(), "") << "two blocks were live at once";
 }
 
 INSTANTIATE_TEST_SUITE_P(OnEachRoute, WholeGame, testing::Values(Route::pacifist, Route::neutral, Route::genocide),

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "dialogue/Director.h"
+#include "drive/BlockName.h"
 #include "drive/Walker.h"
 #include "state/ExitTable.h"
 #include "state/Fades.h"
@@ -65,6 +66,9 @@ public:
         for (Instance* thing : things) thing->x -= farAway;
         return changed;
     }
+
+    /// The blocks whose keys hold where she last stood.
+    const std::vector<const Block*>& live() const { return live_; }
 
     /// The types of interactables near enough for any scene's radius to hold.
     std::set<std::string> typesNear() const {
@@ -214,6 +218,11 @@ private:
                 const std::string where = " when she faces it from " + describe(place);
                 probe.standAt(place);
                 if (!probe.answers(type)) fault("the scene of " + name + " does not reach her", where);
+                if (probe.live().size() > 1) { // only the later one's words would show
+                    fault("two scenes answer at " + name + ": " + blockName(*probe.live()[0]) + " and " +
+                              blockName(*probe.live()[1]),
+                          where);
+                }
                 for (const std::string& other : probe.typesNear()) {
                     if (other != type && probe.answers(other)) fault(name + " also opens the scene of " + other, where);
                 }
