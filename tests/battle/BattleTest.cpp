@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 
 #include "battle/BattleBox.h"
 #include "battle/Bullet.h"
 #include "battle/PlayerAttack.h"
 #include "battle/Soul.h"
+#include "menus/ItemTable.h"
 #include "platform/PixelCanvas.h"
 #include "state/SaveFile.h"
 #include "support/Arena.h"
@@ -57,10 +59,34 @@ TEST_F(BattleTest, TheLevelRisesOnReachingTheExperienceNeededAndNotBefore) {
     }
 }
 
-TEST_F(BattleTest, DamageFollowsTheTimingAndALineThatRunsOffMisses) {
+TEST_F(BattleTest, AKillAndASpareGiveTheExperienceAndGoldThatTheyShow) {
+    for (const bool kills : {true, false}) {
+        global.expp = 0;
+        global.g = 7;
+        meet(enemy::pondrel);
+        fighter.transcript.clear();
+        kills ? fighter.kill() : fighter.befriend();
+        std::smatch reward;
+        ASSERT_TRUE(std::regex_search(fighter.transcript, reward, std::regex("You got (\\d+) EXP and (\\d+) GOLD")))
+            << fighter.transcript;
+        EXPECT_EQ(global.expp, std::stoi(reward[1]));
+        EXPECT_EQ(global.g - 7, std::stoi(reward[2]));
+        EXPECT_GT(global.g, 7);
+        EXPECT_EQ(global.expp > 0, kills);
+    }
+}
+
+TEST_F(BattleTest, DamageFollowsTheTimingAndTheWeaponAndALineThatRunsOffMisses) {
     // The line starts 330 px from the middle and moves 14 px a frame; the enemy's defence is 2.
-    const std::pair<int, int> cases[] = {{2, 9}, {12, 11}, {20, 13}, {23, 14}, {60, 0}};
-    for (const auto& [frames, damage] : cases) {
+    const struct {
+        std::string_view weapon;
+        int frames;
+        int damage;
+    } cases[] = {{"Stick", 2, 9},      {"Stick", 12, 11},     {"Stick", 20, 13}, {"Stick", 23, 14},
+                 {"Toy Knife", 2, 12}, {"Toy Knife", 23, 17}, {"Stick", 60, 0},  {"Toy Knife", 60, 0}};
+    for (const auto& [weapon, frames, damage] : cases) {
+        global.weapon = weapon;
+        global.atkb = findItem(weapon)->amount;
         meet(enemy::pondrel);
         chooseFight();
         ASSERT_TRUE(game.waitUntil([&] { return game.world.exists<objLineDo>(); }));
@@ -69,7 +95,7 @@ TEST_F(BattleTest, DamageFollowsTheTimingAndALineThatRunsOffMisses) {
         game.wait(frames - 2);
         game.press(key);
         ASSERT_TRUE(game.waitUntil([&] { return fight()->gact == BattleState::talkBack; }));
-        EXPECT_EQ(20 - fight()->monsterHp, damage) << frames;
+        EXPECT_EQ(20 - fight()->monsterHp, damage) << weapon << " stopped after " << frames;
     }
 }
 
