@@ -79,7 +79,8 @@ TEST_F(MenusTest, EveryItemCanBeInspectedUsedAndDropped) {
         carry({name, "Grittle"});
         act(0, objMainChar::useItem);
         EXPECT_EQ(global.hp, item.heals() ? std::min(1 + item.amount, 20) : 1);
-        EXPECT_EQ(global.atkb + global.defb, item.heals() ? 0 : item.amount);
+        EXPECT_EQ(global.atkb, item.kind == ItemKind::weapon ? item.amount : 0);
+        EXPECT_EQ(global.defb, item.kind == ItemKind::armour ? item.amount : 0);
         const Names left = item.kind == ItemKind::keepsake ? Names{name, "Grittle"}
                            : item.kind == ItemKind::weapon ? Names{"Stick", "Grittle"}
                                                            : Names{"Grittle"};
