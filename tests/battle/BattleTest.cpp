@@ -170,6 +170,28 @@ TEST_F(BattleTest, ColouredBulletsHurtOnlyAStillOrAMovingSoulAndThenNotForASecon
     }
 }
 
+TEST_F(BattleTest, ABulletTakesTheAttackLessDefenceAndArmourButNeverLessThanOne) {
+    game.world.types().add<Bullet>("wall");
+    // Her defence at LV 1 is 10.
+    const struct {
+        int attack;
+        std::string_view armour;
+        int hurt;
+    } cases[] = {{13, noItem, 3}, {13, "Faded Ribbon", 1}, {14, "Faded Ribbon", 1}, {15, "Faded Ribbon", 2},
+                 {10, noItem, 1}, {5, noItem, 1},          {40, "zib armr", 1}};
+    for (const auto& [attack, armour, hurt] : cases) {
+        global.hp = 20;
+        global.armor = armour;
+        global.defb = armour == noItem ? 0 : findItem(armour)->amount;
+        meet(enemy::dummy);
+        startEnemyTurn();
+        fight()->atkM = attack;
+        game.world.make({.type = "wall", .area = Box{0, 0, 640, 480}});
+        game.wait(10); // one hit, and then she cannot be hurt for a second
+        EXPECT_EQ(20 - global.hp, hurt) << attack << " against " << armour;
+    }
+}
+
 TEST_F(BattleTest, NoKindOfSoulLeavesTheBox) {
     using enum SoulMode;
     const std::pair<SoulColour, SoulMode> kinds[] = {{SoulColour::red, free},
