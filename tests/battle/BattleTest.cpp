@@ -136,16 +136,41 @@ TEST_F(BattleTest, TheConsoleHitsForThirteenNines) {
     EXPECT_EQ(fight()->monsterHp, 0);
 }
 
-TEST_F(BattleTest, FoodIsEatenAndEverythingElseKept) {
-    global.item[1] = "Alley Key";
-    global.item[2] = "Toy Knife";
-    global.hp = 5;
-    meet(enemy::dummy);
-    for (const int slot : {2, 1, 0}) fighter.useItem(slot);
-    EXPECT_EQ(global.hp, 16);
-    EXPECT_EQ(global.weapon, "Stick");
-    EXPECT_EQ(global.item[0], "Alley Key");
-    EXPECT_EQ(global.item[1], "Toy Knife");
+TEST_F(BattleTest, FoodIsEatenUpToFullHpAndEverythingElseKept) {
+    int most = 0; // not even for a frame above her maximum
+    game.afterFrame = [&most] { most = std::max(most, global.hp); };
+    // The Chocolate heals 11.
+    for (const auto& [before, after] : {std::pair{5, 16}, {9, 20}, {10, 20}, {19, 20}}) {
+        global.item.fill(std::string(noItem));
+        std::ranges::copy(std::array{"Chocolate", "Alley Key", "Toy Knife"}, global.item.begin());
+        global.hp = before;
+        meet(enemy::dummy);
+        for (const int slot : {2, 1, 0}) fighter.useItem(slot);
+        EXPECT_EQ(global.hp, after) << before;
+        EXPECT_LE(fight()->kr, 20);
+        EXPECT_EQ(global.weapon, "Stick");
+        EXPECT_EQ(global.item[0], "Alley Key");
+        EXPECT_EQ(global.item[1], "Toy Knife");
+        EXPECT_EQ(global.item[2], noItem);
+    }
+    EXPECT_EQ(most, 20);
+}
+
+TEST_F(BattleTest, MercySparesOnlyAnEnemyThatHasYielded) {
+    for (const bool yielded : {false, true}) {
+        global.g = 0;
+        meet(enemy::pondrel);
+        fight()->spareable = yielded;
+        for (const Key key : {Key::Left, Key::Z, Key::Z}) {
+            game.press(key);
+            game.wait(6);
+        }
+        ASSERT_EQ(fight()->gact, yielded ? BattleState::won : BattleState::mercy);
+        if (!yielded) game.press(Key::X);
+        fighter.awaitTurn();
+        EXPECT_EQ(fight() == nullptr, yielded);
+        EXPECT_EQ(global.g > 0, yielded);
+    }
 }
 
 TEST_F(BattleTest, ColouredBulletsHurtOnlyAStillOrAMovingSoulAndThenNotForASecond) {
