@@ -76,15 +76,22 @@ TEST_F(BattleTest, AKillAndASpareGiveTheExperienceAndGoldThatTheyShow) {
     }
 }
 
-TEST_F(BattleTest, DamageFollowsTheTimingAndTheWeaponAndALineThatRunsOffMisses) {
-    // The line starts 330 px from the middle and moves 14 px a frame; the enemy's defence is 2.
+TEST_F(BattleTest, DamageFollowsTheTimingTheWeaponAndTheLevelAndALineThatRunsOffMisses) {
+    // The line starts 330 px from the middle and moves 14 px a frame, so that after 4 frames it is 260 px away, and
+    // 246, 204, 190, 134, 120, 78, 64, 22 and 8 px after the frames of the next rows: a pair at each edge of the bands.
+    // Her attack is 10 at LV 1 and 12 at LV 2; the enemy's defence is 2.
     const struct {
         std::string_view weapon;
+        int level;
         int frames;
         int damage;
-    } cases[] = {{"Stick", 2, 9},      {"Stick", 12, 11},     {"Stick", 20, 13}, {"Stick", 23, 14},
-                 {"Toy Knife", 2, 12}, {"Toy Knife", 23, 17}, {"Stick", 60, 0},  {"Toy Knife", 60, 0}};
-    for (const auto& [weapon, frames, damage] : cases) {
+    } cases[] = {{"Stick", 1, 4, 9},      {"Stick", 1, 5, 10},      {"Stick", 1, 8, 10},  {"Stick", 1, 9, 11},
+                 {"Stick", 1, 13, 11},    {"Stick", 1, 14, 12},     {"Stick", 1, 17, 12}, {"Stick", 1, 18, 13},
+                 {"Stick", 1, 21, 13},    {"Stick", 1, 22, 14},     {"Stick", 2, 4, 12},  {"Stick", 2, 13, 16},
+                 {"Toy Knife", 1, 4, 12}, {"Toy Knife", 1, 22, 17}, {"Stick", 1, 60, 0},  {"Toy Knife", 1, 60, 0}};
+    for (const auto& [weapon, level, frames, damage] : cases) {
+        global.resetProgress();
+        global.lv = level;
         global.weapon = weapon;
         global.atkb = findItem(weapon)->amount;
         meet(enemy::pondrel);
@@ -95,7 +102,18 @@ TEST_F(BattleTest, DamageFollowsTheTimingAndTheWeaponAndALineThatRunsOffMisses) 
         game.wait(frames - 2);
         game.press(key);
         ASSERT_TRUE(game.waitUntil([&] { return fight()->gact == BattleState::talkBack; }));
-        EXPECT_EQ(20 - fight()->monsterHp, damage) << weapon << " stopped after " << frames;
+        EXPECT_EQ(20 - fight()->monsterHp, damage) << weapon << " at LV " << level << " stopped after " << frames;
+    }
+}
+
+TEST_F(BattleTest, AStrikeAtAnEnemyThatHasYieldedIsNinetyNineTimesTheLevel) {
+    for (const auto& [level, damage] : {std::pair{2, 12 + 2 * 99 - 2}, {1, 10 + 99 - 2}}) {
+        global.resetProgress();
+        global.lv = level;
+        meet(enemy::pondrel);
+        fight()->spareable = true;
+        fighter.strike();
+        EXPECT_EQ(global.dmgshow, damage) << level;
     }
 }
 
