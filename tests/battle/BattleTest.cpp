@@ -292,6 +292,37 @@ TEST_F(BattleTest, ASpellNeedsItsTpAndDefenceKeepsHerWholeForTwoTurns) {
     EXPECT_FALSE(fight()->magic.active(Spell::defence));
 }
 
+TEST_F(BattleTest, FullHealTakesEightyOfAtMostAHundredTpAndFillsHerHp) {
+    const struct {
+        int gained;
+        int hp;
+        int left;
+    } cases[] = {{79, 5, 79}, {80, 20, 0}, {130, 20, 20}};
+    for (const auto& [gained, hp, left] : cases) {
+        global.MAGIC = true;
+        global.hp = 5;
+        meet(enemy::pondrel);
+        fight()->magic.gain(gained);
+        for (const Key key : {Key::Right, Key::Right, Key::Z, Key::Z, Key::Up, Key::Up, Key::Z}) {
+            game.press(key);
+            game.wait(5);
+        }
+        EXPECT_EQ(global.hp, hp) << gained;
+        EXPECT_EQ(fight()->magic.tp(), left) << gained;
+    }
+}
+
+TEST_F(BattleTest, OnlyAnEnemyThatLetsHerFleeCanBeFledFrom) {
+    for (const auto& [index, fleeable] : {std::pair{int{enemy::pondrel}, true}, {int{enemy::dummy}, false}}) {
+        meet(index);
+        for (const Key key : {Key::Left, Key::Z, Key::Down, Key::Z}) {
+            game.press(key);
+            game.wait(6);
+        }
+        EXPECT_EQ(fight()->gact, fleeable ? BattleState::flee : BattleState::mercy) << index;
+    }
+}
+
 TEST_F(BattleTest, TheButtonsGoRoundAndOnePressNeverActsTwice) {
     global.item[0] = noItem;
     meet(enemy::pondrel);
@@ -340,13 +371,17 @@ TEST_F(BattleTest, ZibBitesOnlyOnTheGenocideRoutePastTheFirstArea) {
     EXPECT_EQ(50 - fight()->monsterHp, 16 + 15);
 }
 
-TEST_F(BattleTest, PoisonTakesFiveHpButNeverTheLast) {
-    for (const auto& [before, after] : {std::pair{20, 15}, {3, 1}}) {
+TEST_F(BattleTest, PoisonTakesFiveHpButNeverTheLastAndNoneUnderDefence) {
+    for (const auto& [before, defended, after] : {std::tuple{20, false, 15}, {3, false, 1}, {20, true, 20}}) {
         global.hp = before;
         meet(enemy::dummy);
+        if (defended) {
+            fight()->magic.gain(Magic::maximumTp);
+            fight()->magic.cast(Spell::defence);
+        }
         fight()->poison();
         game.wait(150);
-        EXPECT_EQ(global.hp, after);
+        EXPECT_EQ(global.hp, after) << before << (defended ? " under Defence" : "");
         EXPECT_FALSE(fight()->poisoned());
     }
 }
