@@ -186,6 +186,27 @@ TEST_F(MenusTest, TheShopSellsOrGivesItsGravestRefusal) {
     EXPECT_FALSE(game.world.audio().playing("musZibShop"));
 }
 
+TEST_F(MenusTest, EachWareIsListedAtItsPriceAndCostsThatMuchAndTheListGoesRound) {
+    const std::tuple<const char*, const char*, int> wares[] = {{"S. Donut - 12 G.", "Spider Donut", 12},
+                                                               {"S. Cider - 24 G.", "Spider Cider", 24},
+                                                               {"S. Cross - 18 G.", "Spider Cross", 18},
+                                                               {"D. Carrot - 3 G.", "Dirty Carrot", 3},
+                                                               {"S. Donut - 12 G.", "Spider Donut", 12}};
+    openShop();
+    tap({Key::Z});
+    for (const auto& [line, name, price] : wares) {
+        EXPECT_TRUE(game.shows(line)) << game.drawn();
+        carry({});
+        global.g = 100;
+        tap({Key::Z, Key::Z});
+        game.wait(30);
+        EXPECT_EQ(100 - global.g, price) << name;
+        EXPECT_EQ(namesIn(global.item), Names{name});
+        global.carrotSold = false;
+        tap({Key::Down});
+    }
+}
+
 TEST_F(MenusTest, ZAndXTogetherInTheShopGoBackFromTheGoodsButOnFromTheTopics) {
     const auto together = [&](std::initializer_list<Key> keys) {
         for (const Key key : keys) game.hold(key);
