@@ -99,6 +99,18 @@ TEST_F(MenusTest, ArmourSwapsWithWhatIsWornAndAnUnknownItemCanOnlyBeDropped) {
     EXPECT_EQ(namesIn(global.item), Names{"Bandage"});
 }
 
+TEST_F(MenusTest, TheStatPageShowsTheWeaponsBonusOnAttackAndTheArmoursOnDefence) {
+    global.weapon = "Toy Knife";
+    global.atkb = 3;
+    global.armor = "zib armr";
+    global.defb = 99;
+    global.g = 42;
+    tap({Key::C, Key::Down, Key::Z});
+    EXPECT_TRUE(
+        game.shows("GOLD | 42 | WPN: | Toy Knife | ARM: | zib armr | ATK | 10 | (+   ) | 3 | DEF | 10 | (+   ) | 99"))
+        << game.drawn();
+}
+
 TEST_F(MenusTest, PickupsTakeTheirPrice) {
     const std::tuple<const char*, Route, StoryEvent, int> cases[] = {
         {"objGotHotDog", Route::neutral, StoryEvent::townGreeting, 30},
@@ -118,6 +130,16 @@ TEST_F(MenusTest, PickupsTakeTheirPrice) {
         EXPECT_EQ(countItems(global.item), 1);
         EXPECT_FALSE(carries("Dirty Carrot"));
     }
+}
+
+TEST_F(MenusTest, APickupFillsTheLastSlotButLeavesFullPocketsAsTheyWere) {
+    const Names full{"a", "b", "c", "d", "e", "f", "g", "h"};
+    carry(full);
+    game.world.make("objGotGrittle", {});
+    EXPECT_EQ(namesIn(global.item), full);
+    carry({"a", "b", "c", "d", "e", "f", "g"});
+    game.world.make("objGotGrittle", {});
+    EXPECT_EQ(namesIn(global.item), (Names{"a", "b", "c", "d", "e", "f", "g", "Grittle"}));
 }
 
 TEST_F(MenusTest, TopicsUnlockAndWrap) {
