@@ -191,7 +191,7 @@ TEST_F(BattleTest, MercySparesOnlyAnEnemyThatHasYielded) {
     }
 }
 
-TEST_F(BattleTest, ColouredBulletsHurtOnlyAStillOrAMovingSoulAndThenNotForASecond) {
+TEST_F(BattleTest, ColouredBulletsHurtOnlyAStillOrAMovingSoul) {
     game.world.types().add<Bullet>("wall");
     const std::tuple<Colour, bool, int> cases[] = {{colours::white, false, 2},
                                                    {colours::orange, false, 2},
@@ -233,6 +233,26 @@ TEST_F(BattleTest, ABulletTakesTheAttackLessDefenceAndArmourButNeverLessThanOne)
         game.wait(10); // one hit, and then she cannot be hurt for a second
         EXPECT_EQ(20 - global.hp, hurt) << attack << " against " << armour;
     }
+}
+
+TEST_F(BattleTest, AfterAHitTheSoulCannotBeHurtForASecond) {
+    game.world.types().add<Bullet>("wall");
+    meet(enemy::dummy);
+    startEnemyTurn();
+    fight()->endTurn(1000);
+    std::vector<int> hits;
+    int frame = 0;
+    int hp = global.hp = 20;
+    game.afterFrame = [&] {
+        ++frame;
+        if (global.hp < hp) hits.push_back(frame);
+        hp = global.hp;
+    };
+    game.world.make({.type = "wall", .area = Box{0, 0, 640, 480}});
+    game.wait(100);
+    ASSERT_GE(hits.size(), 3U);
+    for (std::size_t hit = 1; hit < hits.size(); ++hit)
+        EXPECT_EQ(hits[hit] - hits[hit - 1], World::normalFrameRate) << hit;
 }
 
 TEST_F(BattleTest, NoKindOfSoulLeavesTheBox) {
@@ -362,13 +382,18 @@ TEST_F(BattleTest, CheckShowsTheAttackThatTeasingRaisesAndTheDefence) {
 }
 
 TEST_F(BattleTest, ZibBitesOnlyOnTheGenocideRoutePastTheFirstArea) {
-    global.route = Route::genocide;
-    meet(enemy::pondrel);
-    fighter.strike();
-    EXPECT_EQ(global.dmgshow, 14);
-    meet(enemy::houndel, 2);
-    fighter.strike();
-    EXPECT_EQ(50 - fight()->monsterHp, 16 + 15);
+    // Her strike in the middle does 14 to Pondrel, and to Houndel 16 or, where his defence is not dropped, 1; the bite
+    // adds 15.
+    const std::tuple<Route, int, int, int> cases[] = {{Route::genocide, enemy::pondrel, 1, 14},
+                                                      {Route::genocide, enemy::houndel, 2, 16 + 15},
+                                                      {Route::neutral, enemy::houndel, 2, 1}};
+    for (const auto& [route, index, area, damage] : cases) {
+        global.route = route;
+        meet(index, area);
+        const int before = fight()->monsterHp;
+        fighter.strike();
+        EXPECT_EQ(before - fight()->monsterHp, damage) << index;
+    }
 }
 
 TEST_F(BattleTest, PoisonTakesFiveHpButNeverTheLastAndNoneUnderDefence) {
