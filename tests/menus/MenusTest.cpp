@@ -88,6 +88,21 @@ TEST_F(MenusTest, EveryItemCanBeInspectedUsedAndDropped) {
     }
 }
 
+TEST_F(MenusTest, EachItemHealsOrIsWornForItsOwnAmount) {
+    const std::pair<const char*, int> amounts[] = {
+        {"Snail Pie", 15},   {"Monster Candy", 10}, {"Spider Donut", 12}, {"Spider Cider", 24}, {"Bandage", 2},
+        {"zib flake", 1},    {"Chocolate", 11},     {"Grittle", 2},       {"Hot-Dog", 14},      {"Spider Cross", 18},
+        {"Dirty Carrot", 2}, {"Stick", 0},          {"Toy Knife", 3},     {"Faded Ribbon", 3},  {"zib armr", 99}};
+    for (const auto& [name, amount] : amounts) {
+        global.resetProgress();
+        global.hpMax = 99;
+        global.hp = 1;
+        carry({name});
+        act(0, objMainChar::useItem);
+        EXPECT_EQ(global.hp - 1 + global.atkb + global.defb, amount) << name;
+    }
+}
+
 TEST_F(MenusTest, ArmourSwapsWithWhatIsWornAndAnUnknownItemCanOnlyBeDropped) {
     global.armor = "Bandage";
     carry({"Faded Ribbon", "Moon Rock"});
