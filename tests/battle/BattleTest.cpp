@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 
 #include "battle/BattleBox.h"
 #include "battle/Bullet.h"
 #include "battle/PlayerAttack.h"
 #include "battle/Soul.h"
+#include "menus/ItemTable.h"
 #include "platform/PixelCanvas.h"
 #include "state/SaveFile.h"
 #include "support/Arena.h"
@@ -57,10 +59,41 @@ TEST_F(BattleTest, TheLevelRisesOnReachingTheExperienceNeededAndNotBefore) {
     }
 }
 
-TEST_F(BattleTest, DamageFollowsTheTimingAndALineThatRunsOffMisses) {
-    // The line starts 330 px from the middle and moves 14 px a frame; the enemy's defence is 2.
-    const std::pair<int, int> cases[] = {{2, 9}, {12, 11}, {20, 13}, {23, 14}, {60, 0}};
-    for (const auto& [frames, damage] : cases) {
+TEST_F(BattleTest, AKillAndASpareGiveTheExperienceAndGoldThatTheyShow) {
+    for (const bool kills : {true, false}) {
+        global.expp = 0;
+        global.g = 7;
+        meet(enemy::pondrel);
+        fighter.transcript.clear();
+        kills ? fighter.kill() : fighter.befriend();
+        std::smatch reward;
+        ASSERT_TRUE(std::regex_search(fighter.transcript, reward, std::regex("You got (\\d+) EXP and (\\d+) GOLD")))
+            << fighter.transcript;
+        EXPECT_EQ(global.expp, std::stoi(reward[1]));
+        EXPECT_EQ(global.g - 7, std::stoi(reward[2]));
+        EXPECT_GT(global.g, 7);
+        EXPECT_EQ(global.expp > 0, kills);
+    }
+}
+
+TEST_F(BattleTest, DamageFollowsTheTimingTheWeaponAndTheLevelAndALineThatRunsOffMisses) {
+    // The line starts 330 px from the middle and moves 14 px a frame, so that after 4 frames it is 260 px away, and
+    // 246, 204, 190, 134, 120, 78, 64, 22 and 8 px after the frames of the next rows: a pair at each edge of the bands.
+    // Her attack is 10 at LV 1 and 12 at LV 2; the enemy's defence is 2.
+    const struct {
+        std::string_view weapon;
+        int level;
+        int frames;
+        int damage;
+    } cases[] = {{"Stick", 1, 4, 9},      {"Stick", 1, 5, 10},      {"Stick", 1, 8, 10},  {"Stick", 1, 9, 11},
+                 {"Stick", 1, 13, 11},    {"Stick", 1, 14, 12},     {"Stick", 1, 17, 12}, {"Stick", 1, 18, 13},
+                 {"Stick", 1, 21, 13},    {"Stick", 1, 22, 14},     {"Stick", 2, 4, 12},  {"Stick", 2, 13, 16},
+                 {"Toy Knife", 1, 4, 12}, {"Toy Knife", 1, 22, 17}, {"Stick", 1, 60, 0},  {"Toy Knife", 1, 60, 0}};
+    for (const auto& [weapon, level, frames, damage] : cases) {
+        global.resetProgress();
+        global.lv = level;
+        global.weapon = weapon;
+        global.atkb = findItem(weapon)->amount;
         meet(enemy::pondrel);
         chooseFight();
         ASSERT_TRUE(game.waitUntil([&] { return game.world.exists<objLineDo>(); }));
@@ -69,7 +102,18 @@ TEST_F(BattleTest, DamageFollowsTheTimingAndALineThatRunsOffMisses) {
         game.wait(frames - 2);
         game.press(key);
         ASSERT_TRUE(game.waitUntil([&] { return fight()->gact == BattleState::talkBack; }));
-        EXPECT_EQ(20 - fight()->monsterHp, damage) << frames;
+        EXPECT_EQ(20 - fight()->monsterHp, damage) << weapon << " at LV " << level << " stopped after " << frames;
+    }
+}
+
+TEST_F(BattleTest, AStrikeAtAnEnemyThatHasYieldedIsNinetyNineTimesTheLevel) {
+    for (const auto& [level, damage] : {std::pair{2, 12 + 2 * 99 - 2}, {1, 10 + 99 - 2}}) {
+        global.resetProgress();
+        global.lv = level;
+        meet(enemy::pondrel);
+        fight()->spareable = true;
+        fighter.strike();
+        EXPECT_EQ(global.dmgshow, damage) << level;
     }
 }
 
@@ -110,19 +154,44 @@ TEST_F(BattleTest, TheConsoleHitsForThirteenNines) {
     EXPECT_EQ(fight()->monsterHp, 0);
 }
 
-TEST_F(BattleTest, FoodIsEatenAndEverythingElseKept) {
-    global.item[1] = "Alley Key";
-    global.item[2] = "Toy Knife";
-    global.hp = 5;
-    meet(enemy::dummy);
-    for (const int slot : {2, 1, 0}) fighter.useItem(slot);
-    EXPECT_EQ(global.hp, 16);
-    EXPECT_EQ(global.weapon, "Stick");
-    EXPECT_EQ(global.item[0], "Alley Key");
-    EXPECT_EQ(global.item[1], "Toy Knife");
+TEST_F(BattleTest, FoodIsEatenUpToFullHpAndEverythingElseKept) {
+    int most = 0; // not even for a frame above her maximum
+    game.afterFrame = [&most] { most = std::max(most, global.hp); };
+    // The Chocolate heals 11.
+    for (const auto& [before, after] : {std::pair{5, 16}, {9, 20}, {10, 20}, {19, 20}}) {
+        global.item.fill(std::string(noItem));
+        std::ranges::copy(std::array{"Chocolate", "Alley Key", "Toy Knife"}, global.item.begin());
+        global.hp = before;
+        meet(enemy::dummy);
+        for (const int slot : {2, 1, 0}) fighter.useItem(slot);
+        EXPECT_EQ(global.hp, after) << before;
+        EXPECT_LE(fight()->kr, 20);
+        EXPECT_EQ(global.weapon, "Stick");
+        EXPECT_EQ(global.item[0], "Alley Key");
+        EXPECT_EQ(global.item[1], "Toy Knife");
+        EXPECT_EQ(global.item[2], noItem);
+    }
+    EXPECT_EQ(most, 20);
 }
 
-TEST_F(BattleTest, ColouredBulletsHurtOnlyAStillOrAMovingSoulAndThenNotForASecond) {
+TEST_F(BattleTest, MercySparesOnlyAnEnemyThatHasYielded) {
+    for (const bool yielded : {false, true}) {
+        global.g = 0;
+        meet(enemy::pondrel);
+        fight()->spareable = yielded;
+        for (const Key key : {Key::Left, Key::Z, Key::Z}) {
+            game.press(key);
+            game.wait(6);
+        }
+        ASSERT_EQ(fight()->gact, yielded ? BattleState::won : BattleState::mercy);
+        if (!yielded) game.press(Key::X);
+        fighter.awaitTurn();
+        EXPECT_EQ(fight() == nullptr, yielded);
+        EXPECT_EQ(global.g > 0, yielded);
+    }
+}
+
+TEST_F(BattleTest, ColouredBulletsHurtOnlyAStillOrAMovingSoul) {
     game.world.types().add<Bullet>("wall");
     const std::tuple<Colour, bool, int> cases[] = {{colours::white, false, 2},
                                                    {colours::orange, false, 2},
@@ -142,6 +211,48 @@ TEST_F(BattleTest, ColouredBulletsHurtOnlyAStillOrAMovingSoulAndThenNotForASecon
         for (int frame = 0; frame < 35; ++frame) wiggle(frame);
         EXPECT_EQ(20 - global.hp, 3 * hits);
     }
+}
+
+TEST_F(BattleTest, ABulletTakesTheAttackLessDefenceAndArmourButNeverLessThanOne) {
+    game.world.types().add<Bullet>("wall");
+    // Her defence at LV 1 is 10.
+    const struct {
+        int attack;
+        std::string_view armour;
+        int hurt;
+    } cases[] = {{13, noItem, 3}, {13, "Faded Ribbon", 1}, {14, "Faded Ribbon", 1}, {15, "Faded Ribbon", 2},
+                 {10, noItem, 1}, {5, noItem, 1},          {40, "zib armr", 1}};
+    for (const auto& [attack, armour, hurt] : cases) {
+        global.hp = 20;
+        global.armor = armour;
+        global.defb = armour == noItem ? 0 : findItem(armour)->amount;
+        meet(enemy::dummy);
+        startEnemyTurn();
+        fight()->atkM = attack;
+        game.world.make({.type = "wall", .area = Box{0, 0, 640, 480}});
+        game.wait(10); // one hit, and then she cannot be hurt for a second
+        EXPECT_EQ(20 - global.hp, hurt) << attack << " against " << armour;
+    }
+}
+
+TEST_F(BattleTest, AfterAHitTheSoulCannotBeHurtForASecond) {
+    game.world.types().add<Bullet>("wall");
+    meet(enemy::dummy);
+    startEnemyTurn();
+    fight()->endTurn(1000);
+    std::vector<int> hits;
+    int frame = 0;
+    int hp = global.hp = 20;
+    game.afterFrame = [&] {
+        ++frame;
+        if (global.hp < hp) hits.push_back(frame);
+        hp = global.hp;
+    };
+    game.world.make({.type = "wall", .area = Box{0, 0, 640, 480}});
+    game.wait(100);
+    ASSERT_GE(hits.size(), 3U);
+    for (std::size_t hit = 1; hit < hits.size(); ++hit)
+        EXPECT_EQ(hits[hit] - hits[hit - 1], World::normalFrameRate) << hit;
 }
 
 TEST_F(BattleTest, NoKindOfSoulLeavesTheBox) {
@@ -201,6 +312,37 @@ TEST_F(BattleTest, ASpellNeedsItsTpAndDefenceKeepsHerWholeForTwoTurns) {
     EXPECT_FALSE(fight()->magic.active(Spell::defence));
 }
 
+TEST_F(BattleTest, FullHealTakesEightyOfAtMostAHundredTpAndFillsHerHp) {
+    const struct {
+        int gained;
+        int hp;
+        int left;
+    } cases[] = {{79, 5, 79}, {80, 20, 0}, {130, 20, 20}};
+    for (const auto& [gained, hp, left] : cases) {
+        global.MAGIC = true;
+        global.hp = 5;
+        meet(enemy::pondrel);
+        fight()->magic.gain(gained);
+        for (const Key key : {Key::Right, Key::Right, Key::Z, Key::Z, Key::Up, Key::Up, Key::Z}) {
+            game.press(key);
+            game.wait(5);
+        }
+        EXPECT_EQ(global.hp, hp) << gained;
+        EXPECT_EQ(fight()->magic.tp(), left) << gained;
+    }
+}
+
+TEST_F(BattleTest, OnlyAnEnemyThatLetsHerFleeCanBeFledFrom) {
+    for (const auto& [index, fleeable] : {std::pair{int{enemy::pondrel}, true}, {int{enemy::dummy}, false}}) {
+        meet(index);
+        for (const Key key : {Key::Left, Key::Z, Key::Down, Key::Z}) {
+            game.press(key);
+            game.wait(6);
+        }
+        EXPECT_EQ(fight()->gact, fleeable ? BattleState::flee : BattleState::mercy) << index;
+    }
+}
+
 TEST_F(BattleTest, TheButtonsGoRoundAndOnePressNeverActsTwice) {
     global.item[0] = noItem;
     meet(enemy::pondrel);
@@ -240,22 +382,31 @@ TEST_F(BattleTest, CheckShowsTheAttackThatTeasingRaisesAndTheDefence) {
 }
 
 TEST_F(BattleTest, ZibBitesOnlyOnTheGenocideRoutePastTheFirstArea) {
-    global.route = Route::genocide;
-    meet(enemy::pondrel);
-    fighter.strike();
-    EXPECT_EQ(global.dmgshow, 14);
-    meet(enemy::houndel, 2);
-    fighter.strike();
-    EXPECT_EQ(50 - fight()->monsterHp, 16 + 15);
+    // Her strike in the middle does 14 to Pondrel, and to Houndel 16 or, where his defence is not dropped, 1; the bite
+    // adds 15.
+    const std::tuple<Route, int, int, int> cases[] = {{Route::genocide, enemy::pondrel, 1, 14},
+                                                      {Route::genocide, enemy::houndel, 2, 16 + 15},
+                                                      {Route::neutral, enemy::houndel, 2, 1}};
+    for (const auto& [route, index, area, damage] : cases) {
+        global.route = route;
+        meet(index, area);
+        const int before = fight()->monsterHp;
+        fighter.strike();
+        EXPECT_EQ(before - fight()->monsterHp, damage) << index;
+    }
 }
 
-TEST_F(BattleTest, PoisonTakesFiveHpButNeverTheLast) {
-    for (const auto& [before, after] : {std::pair{20, 15}, {3, 1}}) {
+TEST_F(BattleTest, PoisonTakesFiveHpButNeverTheLastAndNoneUnderDefence) {
+    for (const auto& [before, defended, after] : {std::tuple{20, false, 15}, {3, false, 1}, {20, true, 20}}) {
         global.hp = before;
         meet(enemy::dummy);
+        if (defended) {
+            fight()->magic.gain(Magic::maximumTp);
+            fight()->magic.cast(Spell::defence);
+        }
         fight()->poison();
         game.wait(150);
-        EXPECT_EQ(global.hp, after);
+        EXPECT_EQ(global.hp, after) << before << (defended ? " under Defence" : "");
         EXPECT_FALSE(fight()->poisoned());
     }
 }

@@ -79,11 +79,27 @@ TEST_F(MenusTest, EveryItemCanBeInspectedUsedAndDropped) {
         carry({name, "Grittle"});
         act(0, objMainChar::useItem);
         EXPECT_EQ(global.hp, item.heals() ? std::min(1 + item.amount, 20) : 1);
-        EXPECT_EQ(global.atkb + global.defb, item.heals() ? 0 : item.amount);
+        EXPECT_EQ(global.atkb, item.kind == ItemKind::weapon ? item.amount : 0);
+        EXPECT_EQ(global.defb, item.kind == ItemKind::armour ? item.amount : 0);
         const Names left = item.kind == ItemKind::keepsake ? Names{name, "Grittle"}
                            : item.kind == ItemKind::weapon ? Names{"Stick", "Grittle"}
                                                            : Names{"Grittle"};
         EXPECT_EQ(namesIn(global.item), left);
+    }
+}
+
+TEST_F(MenusTest, EachItemHealsOrIsWornForItsOwnAmount) {
+    const std::pair<const char*, int> amounts[] = {
+        {"Snail Pie", 15},   {"Monster Candy", 10}, {"Spider Donut", 12}, {"Spider Cider", 24}, {"Bandage", 2},
+        {"zib flake", 1},    {"Chocolate", 11},     {"Grittle", 2},       {"Hot-Dog", 14},      {"Spider Cross", 18},
+        {"Dirty Carrot", 2}, {"Stick", 0},          {"Toy Knife", 3},     {"Faded Ribbon", 3},  {"zib armr", 99}};
+    for (const auto& [name, amount] : amounts) {
+        global.resetProgress();
+        global.hpMax = 99;
+        global.hp = 1;
+        carry({name});
+        act(0, objMainChar::useItem);
+        EXPECT_EQ(global.hp - 1 + global.atkb + global.defb, amount) << name;
     }
 }
 
@@ -96,6 +112,18 @@ TEST_F(MenusTest, ArmourSwapsWithWhatIsWornAndAnUnknownItemCanOnlyBeDropped) {
     EXPECT_EQ(namesIn(global.item), (Names{"Bandage", "Moon Rock"}));
     act(1, objMainChar::dropItem);
     EXPECT_EQ(namesIn(global.item), Names{"Bandage"});
+}
+
+TEST_F(MenusTest, TheStatPageShowsTheWeaponsBonusOnAttackAndTheArmoursOnDefence) {
+    global.weapon = "Toy Knife";
+    global.atkb = 3;
+    global.armor = "zib armr";
+    global.defb = 99;
+    global.g = 42;
+    tap({Key::C, Key::Down, Key::Z});
+    EXPECT_TRUE(
+        game.shows("GOLD | 42 | WPN: | Toy Knife | ARM: | zib armr | ATK | 10 | (+   ) | 3 | DEF | 10 | (+   ) | 99"))
+        << game.drawn();
 }
 
 TEST_F(MenusTest, PickupsTakeTheirPrice) {
@@ -117,6 +145,16 @@ TEST_F(MenusTest, PickupsTakeTheirPrice) {
         EXPECT_EQ(countItems(global.item), 1);
         EXPECT_FALSE(carries("Dirty Carrot"));
     }
+}
+
+TEST_F(MenusTest, APickupFillsTheLastSlotButLeavesFullPocketsAsTheyWere) {
+    const Names full{"a", "b", "c", "d", "e", "f", "g", "h"};
+    carry(full);
+    game.world.make("objGotGrittle", {});
+    EXPECT_EQ(namesIn(global.item), full);
+    carry({"a", "b", "c", "d", "e", "f", "g"});
+    game.world.make("objGotGrittle", {});
+    EXPECT_EQ(namesIn(global.item), (Names{"a", "b", "c", "d", "e", "f", "g", "Grittle"}));
 }
 
 TEST_F(MenusTest, TopicsUnlockAndWrap) {
@@ -183,6 +221,27 @@ TEST_F(MenusTest, TheShopSellsOrGivesItsGravestRefusal) {
     tap({Key::Z});
     EXPECT_TRUE(game.player().canMove);
     EXPECT_FALSE(game.world.audio().playing("musZibShop"));
+}
+
+TEST_F(MenusTest, EachWareIsListedAtItsPriceAndCostsThatMuchAndTheListGoesRound) {
+    const std::tuple<const char*, const char*, int> wares[] = {{"S. Donut - 12 G.", "Spider Donut", 12},
+                                                               {"S. Cider - 24 G.", "Spider Cider", 24},
+                                                               {"S. Cross - 18 G.", "Spider Cross", 18},
+                                                               {"D. Carrot - 3 G.", "Dirty Carrot", 3},
+                                                               {"S. Donut - 12 G.", "Spider Donut", 12}};
+    openShop();
+    tap({Key::Z});
+    for (const auto& [line, name, price] : wares) {
+        EXPECT_TRUE(game.shows(line)) << game.drawn();
+        carry({});
+        global.g = 100;
+        tap({Key::Z, Key::Z});
+        game.wait(30);
+        EXPECT_EQ(100 - global.g, price) << name;
+        EXPECT_EQ(namesIn(global.item), Names{name});
+        global.carrotSold = false;
+        tap({Key::Down});
+    }
 }
 
 TEST_F(MenusTest, ZAndXTogetherInTheShopGoBackFromTheGoodsButOnFromTheTopics) {
