@@ -9,6 +9,7 @@
 #include "frontend/Password.h"
 #include "runtime/IniFile.h"
 #include "state/GlobalState.h"
+#include "state/Variables.h"
 #include "support/Files.h"
 
 namespace corvie {
@@ -170,6 +171,35 @@ TEST_F(FrontEnd, AVolumeStepsByOneStopsAtItsEndsAndIsStoredAtOnce) {
             EXPECT_DOUBLE_EQ(gain, c.after / 100.0);
             EXPECT_EQ(stored(music ? "musShow" : "sndShow"), c.after);
         }
+    }
+}
+
+TEST_F(FrontEnd, F4AndTheSettingsRowSwitchBetweenWindowAndFullScreen) {
+    openMainMenu(game);
+    game.press(Key::F4);
+    EXPECT_TRUE(game.host.fullscreen);
+    game.press(Key::F4);
+    EXPECT_FALSE(game.host.fullscreen);
+    press({Key::Down, Key::Z, Key::Down, Key::Down, Key::Down});
+    for (const Key key : {Key::Right, Key::Left, Key::Z}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        const bool before = game.host.fullscreen;
+        game.press(key);
+        game.wait(1);
+        EXPECT_NE(game.host.fullscreen, before);
+    }
+}
+
+TEST_F(FrontEnd, AStoredVolumeOutsideItsRangeStartsAtItsEnd) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"mus=9", "1"},         {"mus=-1", "0"},     {"mus=0.4", "0.4"},     {"snd=7", "1"},      {"snd=-0.5", "0"},
+        {"musShow=900", "100"}, {"musShow=-3", "0"}, {"sndShow=101", "100"}, {"sndShow=-1", "0"}, {"sndShow=37", "37"},
+    };
+    for (const auto& [line, loaded] : cases) {
+        writeFile(savePath(), std::string("[Variables]\n") + line + '\n');
+        restart();
+        const std::string key(line, std::string_view(line).find('='));
+        EXPECT_EQ(findVariable(key)->text(), loaded) << line;
     }
 }
 
