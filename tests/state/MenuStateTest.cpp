@@ -58,5 +58,20 @@ TEST_F(MenuState, ItDoesNotOpenDuringAFade) {
     EXPECT_TRUE(player().canMenu);
 }
 
+TEST_F(MenuState, ItOpensOnlyOnceTheDangerLookHasAlmostFaded) {
+    // The look fades by a tenth a frame, before the menu key is read.
+    const std::pair<double, bool> cases[] = {{0.3, true}, {0.4, false}, {1, false}};
+    for (const auto& [look, opens] : cases) {
+        SCOPED_TRACE(look);
+        player().alping = false;
+        player().alp = look;
+        press({C});
+        EXPECT_EQ(player().canMenu, !opens);
+        if (opens) press({X});
+        game.wait(12);
+        ASSERT_TRUE(player().canMenu && player().canMove);
+    }
+}
+
 } // namespace
 } // namespace corvie
