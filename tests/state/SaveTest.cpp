@@ -215,11 +215,11 @@ TEST_F(Saving, AGameOverWithoutASaveStartsAgainUnderTheSameName) {
 }
 
 TEST_F(Saving, AValueThatCannotBeRightIsNamedSetAsideAndIgnored) {
+    const std::string past = std::to_string(game.assets.roomOrder().size()); // the number after the last room's
     const std::pair<std::string, std::string> cases[] = {
-        {"lv", "21"},    {"lv", "0"},         {"lv", "1.5"},       {"g", "lots"},
-        {"fx", "nan"},   {"fy", "inf"},       {"hp", "1e300"},     {"hpMax", "0"},
-        {"room", "-1"},  {"route", "Scenic"}, {"room", "999"},     {"event", "55"},
-        {"event", "-1"}, {"event", "2.5"},    {"g", "2000000000"}, {"expp", "-2000000000"}};
+        {"lv", "21"},    {"lv", "0"},     {"lv", "1.5"},    {"g", "lots"},       {"fx", "nan"},          {"fy", "inf"},
+        {"hp", "1e300"}, {"hpMax", "0"},  {"room", "-1"},   {"route", "Scenic"}, {"room", "999"},        {"room", past},
+        {"event", "55"}, {"event", "-1"}, {"event", "2.5"}, {"g", "2000000000"}, {"expp", "-2000000000"}};
     const std::string good = savedFile();
     for (const auto& [key, value] : cases) {
         SCOPED_TRACE(key + '=' + value);
