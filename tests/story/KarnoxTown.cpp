@@ -42,8 +42,11 @@ void sitDownWithGorlath(Playthrough& play) {
 
 void askGorlath(Playthrough& play, Theme theme) {
     const auto& questions = *play.game.world.first<objGorlathAnswers>();
-    for (int step = 1; questions.underCursor() != theme; ++step)
+    for (int step = 1; questions.underCursor() != theme; ++step) {
+        // A cursor that does not go round would otherwise keep the test waiting for ever.
+        if (step > 100) throw Fault("the cursor never comes to question " + std::to_string(static_cast<int>(theme)));
         play.game.press(step % 4 == 0 ? Key::Right : Key::Down);
+    }
     play.game.press(Key::Z);
     if (theme != Theme::finish) readUntilTheQuestions(play);
 }
