@@ -170,14 +170,25 @@ TEST_F(Encounters, ARandomBattleWaitsUntilSheIsFreeAndThenNeverLetsGo) {
     EXPECT_EQ(game.count("battle"), 1);
 }
 
-TEST_F(Encounters, TheGhostGivesNoWarning) {
-    global.enemyIndex = enemy::lankrig;
-    game.enterTestRoom();
-    game.world.make("objPondrelFightTrigger", player().position() + Point{0, 20});
-    game.wait(13);
-    EXPECT_FALSE(heard("sndWarning") || heard("sndSoulMove"));
-    game.wait(1);
-    EXPECT_TRUE(heard("sndSoulMove"));
+TEST_F(Encounters, TheSoulGlidesAfterTheWarningWhichTheGhostLeavesOut) {
+    const struct {
+        int enemy;
+        bool warned;
+        int glidesAfter;
+    } cases[] = {{enemy::lankrig, false, 14}, {enemy::pondrel, true, 33}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.enemy);
+        global.enemyIndex = c.enemy;
+        game.enterTestRoom();
+        game.world.audio().stopAll();
+        game.world.make("objPondrelFightTrigger", player().position() + Point{0, 20});
+        game.wait(1);
+        EXPECT_EQ(heard("sndWarning"), c.warned);
+        game.wait(c.glidesAfter - 2);
+        EXPECT_FALSE(heard("sndSoulMove"));
+        game.wait(1);
+        EXPECT_TRUE(heard("sndSoulMove"));
+    }
 }
 
 } // namespace
