@@ -52,10 +52,24 @@ TEST_F(MenuState, RowsWithNothingBehindThemDoNothing) {
     EXPECT_FALSE(player().canMove);
 }
 
-TEST_F(MenuState, ItDoesNotOpenDuringAFade) {
-    game.world.make("objRoomIntro", {});
+TEST_F(MenuState, NothingElseLetsHerWalkWhileItIsOpen) {
     press({C});
-    EXPECT_TRUE(player().canMenu);
+    player().freeIn(1); // as a scene or a box that closes gives control back
+    game.world.make("objRoomIntro", {});
+    game.wait(12);
+    game.holdFor(Right, 6);
+    EXPECT_EQ(player().position(), (Point{320, 240}));
+    EXPECT_FALSE(player().canMenu);
+}
+
+TEST_F(MenuState, ItDoesNotOpenDuringAFade) {
+    for (const char* fade : {"objRoomIntro", "objRoomOutro"}) {
+        SCOPED_TRACE(fade);
+        game.world.make(fade, {});
+        press({C});
+        EXPECT_TRUE(player().canMenu);
+        game.wait(30);
+    }
 }
 
 TEST_F(MenuState, ItOpensOnlyOnceTheDangerLookHasAlmostFaded) {
