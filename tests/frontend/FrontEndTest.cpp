@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <span>
 
 #include "frontend/Password.h"
 #include "runtime/IniFile.h"
 #include "state/GlobalState.h"
+#include "state/Variables.h"
 #include "support/Files.h"
 
 namespace corvie {
@@ -45,6 +47,26 @@ TEST_F(FrontEnd, ANewPlayerReachesTheFirstRoomUnderSixLettersOfTheirName) {
     EXPECT_EQ(global.name, "Zinnia");
     EXPECT_FALSE(plays("musMenu"));
     EXPECT_EQ(game.count("objQuitting"), 1);
+}
+
+TEST_F(FrontEnd, TheWarningAndTheTitleTakeAKeyOnlyOnceTheyAreShown) {
+    game.wait(60);
+    game.press(Key::Space);
+    game.wait(100);
+    EXPECT_TRUE(game.world.inRoom("rmWarning")) << "a key is not taken while the warning comes up";
+    game.press(Key::Space);
+    EXPECT_FALSE(game.waitUntil([&] { return game.world.inRoom("rmIntroTitleMenu"); }, 85)) << "it fades for 3 s";
+    EXPECT_TRUE(game.waitUntil([&] { return game.world.inRoom("rmIntroTitleMenu"); }, 10));
+
+    ASSERT_TRUE(game.waitUntil([&] { return game.count("objIntroStory") == 1; }));
+    game.press(Key::Z);
+    ASSERT_TRUE(game.waitUntil([&] { return game.count("objTitle") == 1; }));
+    game.wait(20);
+    game.press(Key::Z);
+    EXPECT_EQ(game.count("objTip"), 0) << "the title takes no key in its first second";
+    game.wait(10);
+    game.press(Key::Enter);
+    EXPECT_EQ(game.count("objTip"), 1);
 }
 
 TEST_F(FrontEnd, TheStoryTellsItselfToTheEndInAboutTheTimeOfItsTune) {
@@ -121,6 +143,66 @@ TEST_F(FrontEnd, SettingsAreHeldToTheirRangesReachEveryTrackAndSurviveARestart) 
     EXPECT_TRUE(game.shows("Name the fallen")) << "Return gives the menu its keys back";
 }
 
+TEST_F(FrontEnd, AVolumeStepsByOneStopsAtItsEndsAndIsStoredAtOnce) {
+    const struct {
+        int start;
+        Key key;
+        int frames, after;
+    } cases[] = {
+        {100, Key::Right, 14, 100}, {0, Key::Left, 14, 0}, {50, Key::Left, 13, 48},
+        {99, Key::Right, 14, 100},  {1, Key::Left, 14, 0}, {50, Key::Left, 12, 49},
+        {50, Key::Right, 22, 61},   {40, Key::X, 1, 0},    {40, Key::Z, 1, 100},
+    };
+    // Every step of the screen writes the settings, so the sound's row, which is the same code, has only a few.
+    openMainMenu(game);
+    press({Key::Down, Key::Z});
+    for (const bool music : {true, false}) {
+        if (!music) press({Key::Down});
+        int& percent = music ? global.musShow : global.sndShow;
+        double& gain = music ? global.mus : global.snd;
+        for (const auto& c : std::span(cases).first(music ? std::size(cases) : 3)) {
+            SCOPED_TRACE(std::string(music ? "music " : "sound ") + std::to_string(c.start) + " for " +
+                         std::to_string(c.frames));
+            percent = c.start;
+            gain = c.start / 100.0;
+            game.holdFor(c.key, c.frames);
+            game.wait(1);
+            EXPECT_EQ(percent, c.after);
+            EXPECT_DOUBLE_EQ(gain, c.after / 100.0);
+            EXPECT_EQ(stored(music ? "musShow" : "sndShow"), c.after);
+        }
+    }
+}
+
+TEST_F(FrontEnd, F4AndTheSettingsRowSwitchBetweenWindowAndFullScreen) {
+    openMainMenu(game);
+    game.press(Key::F4);
+    EXPECT_TRUE(game.host.fullscreen);
+    game.press(Key::F4);
+    EXPECT_FALSE(game.host.fullscreen);
+    press({Key::Down, Key::Z, Key::Down, Key::Down, Key::Down});
+    for (const Key key : {Key::Right, Key::Left, Key::Z}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        const bool before = game.host.fullscreen;
+        game.press(key);
+        game.wait(1);
+        EXPECT_NE(game.host.fullscreen, before);
+    }
+}
+
+TEST_F(FrontEnd, AStoredVolumeOutsideItsRangeStartsAtItsEnd) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"mus=9", "1"},         {"mus=-1", "0"},     {"mus=0.4", "0.4"},     {"snd=7", "1"},      {"snd=-0.5", "0"},
+        {"musShow=900", "100"}, {"musShow=-3", "0"}, {"sndShow=101", "100"}, {"sndShow=-1", "0"}, {"sndShow=37", "37"},
+    };
+    for (const auto& [line, loaded] : cases) {
+        writeFile(savePath(), std::string("[Variables]\n") + line + '\n');
+        restart();
+        const std::string key(line, std::string_view(line).find('='));
+        EXPECT_EQ(findVariable(key)->text(), loaded) << line;
+    }
+}
+
 TEST_F(FrontEnd, SettingsThatCannotBeWrittenAreReportedOnce) {
     openMainMenu(game);
     game.host.saveFolder = "/dev/null/nowhere";
@@ -189,6 +271,27 @@ TEST_F(FrontEnd, TheTitleCardLeadsToTheDesertAndTheCreditsToTheWarning) {
     EXPECT_TRUE(game.world.inRoom("rmCredits"));
     game.wait(40);
     EXPECT_TRUE(game.world.inRoom("rmWarning"));
+}
+
+TEST_F(FrontEnd, TheCreditsRollAtOnePixelAFrameWhichUpHurriesAndDownSlows) {
+    // 180 frames before it rolls, 2400 pixels of roll, 200 frames of rest and 150 of fading.
+    const struct {
+        Key key;
+        int heldFor, frames;
+    } cases[] = {{Key::Up, 0, 2930}, {Key::Up, 480, 2330}, {Key::Down, 1180, 3730}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heldFor);
+        game.enterRoom("rmCredits", {});
+        game.hold(c.key);
+        int frames = 0;
+        while (!game.world.inRoom("rmWarning") && frames < 4000) {
+            if (frames == c.heldFor) game.release(c.key);
+            game.wait(1);
+            ++frames;
+        }
+        game.release(c.key);
+        EXPECT_NEAR(frames, c.frames, 5);
+    }
 }
 
 TEST_F(FrontEnd, TheConsoleActsOnlyWhereItIsPlaced) {

@@ -76,17 +76,20 @@ TEST_F(Danger, EveryLookOfHersCanBeDrawn) {
 TEST_F(Danger, LevelsSetHerStatsButNeverHeal) {
     const struct {
         int lv, expn, hpMax, atk, def;
-    } rows[] = {{2, 30, 24, 12, 10},
-                {4, 120, 32, 16, 10},
-                {5, 200, 36, 18, 11},
-                {19, 99999, 92, 46, 14},
-                {20, 999999, 99, 48, 14}};
+    } rows[] = {
+        {2, 30, 24, 12, 10},     {3, 70, 28, 14, 10},     {4, 120, 32, 16, 10},     {5, 200, 36, 18, 11},
+        {6, 300, 40, 20, 11},    {7, 500, 44, 22, 11},    {8, 800, 48, 24, 11},     {9, 1200, 52, 26, 12},
+        {10, 1700, 56, 28, 12},  {11, 2500, 60, 30, 12},  {12, 3500, 64, 32, 12},   {13, 5000, 68, 34, 13},
+        {14, 7000, 72, 36, 13},  {15, 10000, 76, 38, 13}, {16, 15000, 80, 40, 13},  {17, 25000, 84, 42, 14},
+        {18, 50000, 88, 44, 14}, {19, 99999, 92, 46, 14}, {20, 999999, 99, 48, 14},
+    };
     game.enterTestRoom();
     for (const auto& row : rows) {
         global.lv = row.lv;
         game.wait(1);
         EXPECT_EQ(std::tie(global.expn, global.hpMax, global.atk, global.def),
-                  std::tie(row.expn, row.hpMax, row.atk, row.def));
+                  std::tie(row.expn, row.hpMax, row.atk, row.def))
+            << "LV " << row.lv;
         EXPECT_EQ(global.hp, 20);
     }
     global.hp = 500;
@@ -167,14 +170,25 @@ TEST_F(Encounters, ARandomBattleWaitsUntilSheIsFreeAndThenNeverLetsGo) {
     EXPECT_EQ(game.count("battle"), 1);
 }
 
-TEST_F(Encounters, TheGhostGivesNoWarning) {
-    global.enemyIndex = enemy::lankrig;
-    game.enterTestRoom();
-    game.world.make("objPondrelFightTrigger", player().position() + Point{0, 20});
-    game.wait(13);
-    EXPECT_FALSE(heard("sndWarning") || heard("sndSoulMove"));
-    game.wait(1);
-    EXPECT_TRUE(heard("sndSoulMove"));
+TEST_F(Encounters, TheSoulGlidesAfterTheWarningWhichTheGhostLeavesOut) {
+    const struct {
+        int enemy;
+        bool warned;
+        int glidesAfter;
+    } cases[] = {{enemy::lankrig, false, 14}, {enemy::pondrel, true, 33}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.enemy);
+        global.enemyIndex = c.enemy;
+        game.enterTestRoom();
+        game.world.audio().stopAll();
+        game.world.make("objPondrelFightTrigger", player().position() + Point{0, 20});
+        game.wait(1);
+        EXPECT_EQ(heard("sndWarning"), c.warned);
+        game.wait(c.glidesAfter - 2);
+        EXPECT_FALSE(heard("sndSoulMove"));
+        game.wait(1);
+        EXPECT_TRUE(heard("sndSoulMove"));
+    }
 }
 
 } // namespace

@@ -1,4 +1,8 @@
 #include "state/ExitTable.h"
+
+#include <algorithm>
+
+#include "runtime/Math.h"
 #include "state/Overworld.h"
 
 namespace corvie {
@@ -48,6 +52,28 @@ TEST_F(Exits, TheLastEntryThatMatchesWins) {
     for (const Exit& exit : exitTable()) {
         EXPECT_TRUE(game.assets.roomNumber(exit.room) && game.assets.roomNumber(exit.target)) << exit.room;
     }
+}
+
+TEST_F(Exits, EachWayArrivesWhereTheWayBackLeaves) {
+    // The hole under the boat's launch drops her at the far end of the backway, and its ladder comes up beside it.
+    const std::pair<std::string_view, std::string_view> elsewhere[] = {{"rmDUndergroundEntrance", "rmDUBackway"},
+                                                                       {"rmDUBackway", "rmDUndergroundEntrance"}};
+    int checked = 0;
+    for (const Exit& exit : exitTable()) {
+        if (std::ranges::find(elsewhere, std::pair(exit.room, exit.target)) != std::end(elsewhere)) continue;
+        bool wayBack = false;
+        bool arrivesThere = false;
+        for (const Exit& back : exitTable()) {
+            if (back.room != exit.target || back.target != exit.room || !back.circle) continue;
+            wayBack = true;
+            arrivesThere = arrivesThere || distance(exit.spawn, back.circle->centre) <= back.circle->radius;
+        }
+        if (!wayBack) continue; // the boat's rides
+        ++checked;
+        EXPECT_TRUE(arrivesThere) << exit.room << " to " << exit.target << " at " << exit.spawn.x << ", "
+                                  << exit.spawn.y;
+    }
+    EXPECT_EQ(checked, std::ssize(exitTable()) - 4);
 }
 
 TEST_F(Exits, AMarkerThatLeadsNowhereFiresAgainOnlyOnceSheHasLeftIt) {

@@ -52,10 +52,39 @@ TEST_F(MenuState, RowsWithNothingBehindThemDoNothing) {
     EXPECT_FALSE(player().canMove);
 }
 
-TEST_F(MenuState, ItDoesNotOpenDuringAFade) {
-    game.world.make("objRoomIntro", {});
+TEST_F(MenuState, NothingElseLetsHerWalkWhileItIsOpen) {
     press({C});
-    EXPECT_TRUE(player().canMenu);
+    player().freeIn(1); // as a scene or a box that closes gives control back
+    game.world.make("objRoomIntro", {});
+    game.wait(12);
+    game.holdFor(Right, 6);
+    EXPECT_EQ(player().position(), (Point{320, 240}));
+    EXPECT_FALSE(player().canMenu);
+}
+
+TEST_F(MenuState, ItDoesNotOpenDuringAFade) {
+    for (const char* fade : {"objRoomIntro", "objRoomOutro"}) {
+        SCOPED_TRACE(fade);
+        game.world.make(fade, {});
+        press({C});
+        EXPECT_TRUE(player().canMenu);
+        game.wait(30);
+    }
+}
+
+TEST_F(MenuState, ItOpensOnlyOnceTheDangerLookHasAlmostFaded) {
+    // The look fades by a tenth a frame, before the menu key is read.
+    const std::pair<double, bool> cases[] = {{0.3, true}, {0.4, false}, {1, false}};
+    for (const auto& [look, opens] : cases) {
+        SCOPED_TRACE(look);
+        player().alping = false;
+        player().alp = look;
+        press({C});
+        EXPECT_EQ(player().canMenu, !opens);
+        if (opens) press({X});
+        game.wait(12);
+        ASSERT_TRUE(player().canMenu && player().canMove);
+    }
 }
 
 } // namespace

@@ -74,8 +74,26 @@ TEST_F(Saving, SheSavesAtASavePointAndContinuesFromThere) {
 }
 
 TEST_F(Saving, ASavePointNamesItsPlaceAsItsRoomStarts) {
-    enterAs("rmDSavePoint", {80, 280}, {{.type = "objSavePoint"}});
-    EXPECT_EQ(std::tuple(global.savepoint, global.place, global.area), std::tuple(5, "Karnox - Inconvenience", 2));
+    const struct {
+        const char* room;
+        int number;
+        const char* place;
+        int area;
+    } cases[] = {
+        {"rmRRHSavePoint2", 1, "RRH - Dark rooms", 1},
+        {"rmRRHTown2", 2, "RRH - Town", 1},
+        {"rmRRHBorvalHome", 3, "RRH - House", 1},
+        {"rmRRHBMBorval", 4, "RRH - Basement", 1},
+        {"rmDSavePoint", 5, "Karnox - Inconvenience", 2},
+        {"rmDUndergroundEntrance", 6, "Karnox - Toxinfall", 2},
+        {"rmDTBegin", 7, "Karnox Town", 2},
+    };
+    for (const auto& c : cases) {
+        global.area = 1;
+        enterAs(c.room, {80, 280}, {{.type = "objSavePoint", .position = {300, 100}}});
+        EXPECT_EQ(std::tuple(global.savepoint, global.place, global.area), std::tuple(c.number, c.place, c.area))
+            << c.room;
+    }
 }
 
 TEST_F(Saving, QuitGoesToTheTitleAndTheSaveStands) {
@@ -97,16 +115,41 @@ TEST_F(Saving, BackWritesNothing) {
 }
 
 TEST_F(Saving, ASaveThatFailsSaysSoAndCanBeTriedAgain) {
-    const std::string folder = std::exchange(game.host.saveFolder, game.host.saveFolder + "/missing");
-    openBox();
-    game.press(Key::Z);
-    EXPECT_TRUE(game.shows("Save failed!") && game.shows("Save | Back")) << game.drawn();
-    EXPECT_TRUE(heard("sndError") && !heard("sndSaved"));
-    EXPECT_FALSE(global.hasSave);
+    const std::string folder = game.host.saveFolder;
+    for (const bool hadSave : {false, true}) {
+        SCOPED_TRACE(hadSave ? "over an earlier save" : "the first save");
+        global.hasSave = hadSave;
+        game.world.audio().stop("sndSaved");
+        game.host.saveFolder = folder + "/missing";
+        openBox();
+        game.press(Key::Z);
+        EXPECT_TRUE(game.shows("Save failed!") && game.shows("Save | Back")) << game.drawn();
+        EXPECT_TRUE(heard("sndError") && !heard("sndSaved"));
+        EXPECT_EQ(global.hasSave, hadSave) << "the earlier save still stands";
 
-    game.host.saveFolder = folder;
-    game.press(Key::Z);
-    EXPECT_TRUE(game.shows("File Saved!") && global.hasSave);
+        game.host.saveFolder = folder;
+        game.press(Key::Z);
+        EXPECT_TRUE(game.shows("File Saved!") && global.hasSave);
+        game.press(Key::Z);
+        game.wait(6);
+        EXPECT_EQ(game.count("objSaveMessage"), 0);
+    }
+}
+
+TEST_F(Saving, ThePlayTimeShowsItsSecondsUntilAHundredMinutes) {
+    const struct {
+        int mins, sec;
+        const char* shown;
+    } cases[] = {{0, 5, "00:05"},   {9, 59, "09:59"}, {10, 0, "10:00"},
+                 {99, 59, "99:59"}, {100, 0, "100"},  {1234, 30, "1234"}};
+    game.enterRoom(Room{.name = "rmBox"}, {}); // no player, so no clock
+    for (const auto& c : cases) {
+        global.mins = c.mins;
+        global.sec = c.sec;
+        openBox();
+        EXPECT_TRUE(game.shows(std::string("Wren | LV 1 | ") + c.shown + " | Save")) << game.drawn();
+        game.world.first("objSaveMessage")->destroy();
+    }
 }
 
 TEST_F(Saving, EveryVariableOfTheGameComesBack) {
@@ -169,11 +212,13 @@ TEST_F(Saving, AGameOverWithoutASaveStartsAgainUnderTheSameName) {
 
 TEST_F(Saving, AValueThatCannotBeRightIsNamedSetAsideAndIgnored) {
     const std::string pastTheLast = std::to_string(static_cast<int>(lastStoryEvent) + 1);
+    const std::string pastTheLastRoom = std::to_string(game.assets.roomOrder().size());
     const std::pair<std::string, std::string> cases[] = {
-        {"lv", "21"},    {"lv", "0"},         {"lv", "1.5"},       {"g", "lots"},
-        {"fx", "nan"},   {"fy", "inf"},       {"hp", "1e300"},     {"hpMax", "0"},
-        {"room", "-1"},  {"route", "Scenic"}, {"room", "999"},     {"event", pastTheLast},
-        {"event", "-1"}, {"event", "2.5"},    {"g", "2000000000"}, {"expp", "-2000000000"}};
+        {"lv", "21"},           {"lv", "0"},         {"lv", "1.5"},    {"g", "lots"},
+        {"fx", "nan"},          {"fy", "inf"},       {"hp", "1e300"},  {"hpMax", "0"},
+        {"room", "-1"},         {"route", "Scenic"}, {"room", "999"},  {"room", pastTheLastRoom},
+        {"event", pastTheLast}, {"event", "-1"},     {"event", "2.5"}, {"g", "2000000000"},
+        {"expp", "-2000000000"}};
     const std::string good = savedFile();
     for (const auto& [key, value] : cases) {
         SCOPED_TRACE(key + '=' + value);

@@ -44,7 +44,8 @@ void askGorlath(Playthrough& play, Theme theme) {
     const auto* questions = play.game.world.first<objGorlathAnswers>();
     if (!questions) throw Fault("the questions are not up in " + play.game.world.room().name);
     for (int step = 1; questions->underCursor() != theme; ++step) {
-        if (step > 100) throw Fault("the cursor never comes to that question");
+        // A cursor that does not go round would otherwise keep the test waiting for ever.
+        if (step > 100) throw Fault("the cursor never comes to question " + std::to_string(static_cast<int>(theme)));
         play.game.press(step % 4 == 0 ? Key::Right : Key::Down);
     }
     play.game.press(Key::Z);
