@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include "support/Placements.h"
+
 namespace corvie {
 namespace {
 
@@ -22,21 +24,17 @@ TEST(Map, DrawsEveryRoomAtRestWhateverItsOpening) {
 
 /// As a checker does, so that a script can stop at a room that has gone wrong.
 TEST(Map, ExitsWithOneWhenItFindsFaultsInTheRoom) {
-    const auto rect = [](std::string type, const Box& box) {
-        return Placement{
-            .type = std::move(type), .position = {box.left, box.top}, .area = Box{0, 0, box.width(), box.height()}};
-    };
     // A corridor with an exit at each end, under the name of a room whose exits lead somewhere.
     const Room corridor{.name = "rmRRHSavePoint2",
                         .placements = {{.type = "objMainChar"},
                                        {.type = "objMenu"},
                                        {.type = "objMusicControl"},
-                                       rect("objSolid", {0, 240, 640, 280}),
-                                       rect("objSolid", {0, 400, 640, 440}),
+                                       wall({0, 240, 640, 280}),
+                                       wall({0, 400, 640, 440}),
                                        rect("objRoomTo", {0, 280, 20, 400}),
                                        rect("objRoomTo", {620, 280, 640, 400})}};
     Room blocked = corridor;
-    blocked.placements.push_back(rect("objSolid", {300, 280, 340, 400}));
+    blocked.placements.push_back(wall({300, 280, 340, 400}));
 
     const FakeHost folder;
     const std::string path = folder.saveFolder + "/map.png";

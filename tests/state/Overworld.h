@@ -7,6 +7,7 @@
 #include "state/HandOvers.h"
 #include "state/Hazard.h"
 #include "state/InteractTrigger.h"
+#include "support/Placements.h"
 
 namespace corvie {
 
@@ -36,10 +37,6 @@ protected:
         game.world.provide(HandOvers{"battle", "soul", "gameOver", "itemBox", "topicPage"});
     }
 
-    static Placement rect(std::string type, const Box& box) {
-        return {.type = std::move(type), .position = {box.left, box.top}, .area = Box{0, 0, box.width(), box.height()}};
-    }
-    static Placement wall(const Box& box) { return rect("objSolid", box); }
     static Placement pad(Point place, double angle) { return {.type = "pad", .position = place, .angle = angle}; }
 
     /// A test room under the name of a real one, so that the ExitTable and the save points know it.
