@@ -37,9 +37,9 @@ std::string keyName(Key key) {
 }
 
 std::optional<Key> keyNamed(std::string_view name) {
-    for (int number = 0; number < static_cast<int>(Key::Other); ++number) {
-        const auto key = static_cast<Key>(number);
-        if (!name.empty() && keyName(key) == name) return key;
+    if (name.empty()) return std::nullopt; // the name of no key, not even Other's
+    for (Key key = Key::A; key != Key::Other; key = key + 1) {
+        if (keyName(key) == name) return key;
     }
     return std::nullopt;
 }

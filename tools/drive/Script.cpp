@@ -230,8 +230,8 @@ void describeDriver(std::ostream& out) {
     out << "\nKEY is one of:";
     constexpr std::size_t width = 100;
     std::size_t column = width;
-    for (int number = 0; number < static_cast<int>(Key::Other); ++number) {
-        const std::string name = keyName(static_cast<Key>(number));
+    for (Key key = Key::A; key != Key::Other; key = key + 1) {
+        const std::string name = keyName(key);
         if (column + name.size() + 1 > width) {
             out << "\n ";
             column = 1;
