@@ -126,6 +126,75 @@ TEST_F(MenusTest, TheStatPageShowsTheWeaponsBonusOnAttackAndTheArmoursOnDefence)
         << game.drawn();
 }
 
+TEST_F(MenusTest, TheStatPageCountsKillsInRedOnlyOnTheGenocideRoute) {
+    global.kills = 17;
+    tap({Key::C, Key::Down, Key::Z});
+    EXPECT_EQ(game.frame().text("KILLS:"), nullptr);
+    global.route = Route::genocide;
+    game.wait(1);
+    const DrawnText* label = game.frame().text("KILLS:");
+    ASSERT_NE(label, nullptr) << game.frame().listing();
+    EXPECT_TRUE(label->inColour("KILLS:", colours::red));
+    const DrawnText* count = game.frame().text("17");
+    ASSERT_NE(count, nullptr);
+    EXPECT_TRUE(count->inColour("17", colours::red));
+    EXPECT_GT(count->at.y, label->at.y) << "the count stands under its label";
+}
+
+TEST_F(MenusTest, TheMenuGreysAnEmptyItemEntryAndLightsAnUnreadTopic) {
+    const struct {
+        Names carried;
+        bool unread;
+        double itemAlpha;
+        Colour zib;
+    } cases[] = {{{}, true, 0.5, colours::yellow}, {{"Stick"}, false, 1, colours::white}};
+    global.talkOption = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unread);
+        carry(c.carried);
+        global.shouldCheck = c.unread;
+        tap({Key::C});
+        const DrawnText* item = game.frame().text("ITEM");
+        const DrawnText* zib = game.frame().text("ZIB");
+        ASSERT_TRUE(item && zib) << game.frame().listing();
+        EXPECT_EQ(item->alpha, c.itemAlpha);
+        EXPECT_TRUE(zib->inColour("ZIB", c.zib));
+        tap({Key::X});
+    }
+}
+
+TEST_F(MenusTest, TheSummaryStandsInTheHalfOfTheScreenAwayFromHer) {
+    global.name = "Wren";
+    for (const auto& [y, top] : {std::pair{100.0, 100.0}, {240.0, 100.0}, {241.0, 330.0}, {400.0, 330.0}}) {
+        SCOPED_TRACE(y);
+        game.player().y = y;
+        tap({Key::C});
+        const DrawnText* name = game.frame().text("Wren");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->at.y, top + 5);
+        tap({Key::X});
+    }
+}
+
+TEST_F(MenusTest, TheHeartStandsBesideTheChosenItemAndThenUnderTheChosenAction) {
+    carry({"Stick", "Grittle"});
+    tap({Key::C, Key::Z, Key::Down});
+    const DrawnSprite* heart = game.frame().sprite("sprSoul");
+    const DrawnText* grittle = game.frame().text("Grittle");
+    ASSERT_TRUE(heart && grittle);
+    EXPECT_LT(heart->at.x, grittle->at.x);
+    EXPECT_NEAR(heart->at.y, grittle->at.y + 8, 4) << "beside the second item, not the first";
+    tap({Key::Z});
+    for (const char* action : {"USE", "INFO", "DROP", "USE"}) {
+        heart = game.frame().sprite("sprSoul");
+        const DrawnText* label = game.frame().text(action);
+        ASSERT_TRUE(heart && label) << action;
+        EXPECT_EQ(heart->at.x, label->at.x - 20) << action;
+        EXPECT_GT(heart->at.y, label->at.y) << action;
+        tap({Key::Right});
+    }
+}
+
 TEST_F(MenusTest, PickupsTakeTheirPrice) {
     const std::tuple<const char*, Route, StoryEvent, int> cases[] = {
         {"objGotHotDog", Route::neutral, StoryEvent::townGreeting, 30},
