@@ -98,8 +98,12 @@ TEST_F(MenusTest, EachItemHealsOrIsWornForItsOwnAmount) {
         global.hpMax = 99;
         global.hp = 1;
         carry({name});
+        game.world.audio().stopAll();
         act(0, objMainChar::useItem);
         EXPECT_EQ(global.hp - 1 + global.atkb + global.defb, amount) << name;
+        const bool heals = global.hp > 1;
+        EXPECT_TRUE(game.world.audio().playing(heals ? "sndHeal" : "sndConfusionSpell")) << name;
+        EXPECT_FALSE(game.world.audio().playing(heals ? "sndConfusionSpell" : "sndHeal")) << name;
     }
 }
 
@@ -228,10 +232,17 @@ TEST_F(MenusTest, APickupFillsTheLastSlotButLeavesFullPocketsAsTheyWere) {
 
 TEST_F(MenusTest, TopicsUnlockAndWrap) {
     game.world.make("objShowNewTopic", {});
-    game.wait(110);
+    game.wait(10);
+    const DrawnText* notice = game.frame().text("NEW TOPIC");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->inColour("NEW TOPIC", colours::yellow));
+    game.wait(100);
     EXPECT_EQ(game.count("objShowNewTopic"), 0);
     tap({Key::C, Key::Up, Key::Z, Key::Left});
     EXPECT_TRUE(game.shows("[2/2]") && game.shows("--GORLATH--")) << game.drawn();
+    const DrawnSprite* face = game.frame().sprite("sprZibbieFace");
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->frame, 10) << "the face that speaks the topics";
     EXPECT_FALSE(global.shouldCheck);
     tap({Key::X});
     EXPECT_TRUE(game.player().canMove);
@@ -259,6 +270,34 @@ TEST_F(MenusTest, NoKeysLoseOrDoubleAnItemInTheStorageBox) {
         boxWasFull |= isFull(global.itemC);
     }
     EXPECT_TRUE(boxWasFull);
+}
+
+TEST_F(MenusTest, TheStorageBoxMarksEmptySlotsInRedAndPutsTheHeartOnTheSlotChosen) {
+    carry({"Stick", "Grittle"});
+    global.itemC.fill(std::string(noItem));
+    global.itemC[0] = "Bandage";
+    game.world.make("objBoxMenu", {});
+    game.wait(1);
+    std::vector<Box> gaps;
+    for (const DrawnShape& shape : game.frame().shapes) {
+        if (shape.kind == DrawnShape::Kind::line && shape.colour == colours::red) gaps.push_back(shape.box);
+    }
+    ASSERT_EQ(gaps.size(), 6U + 9U);
+    EXPECT_EQ(std::ranges::count_if(gaps, [](const Box& gap) { return gap.left > 320; }), 9);
+
+    const auto heartBeside = [&](const char* name) {
+        const DrawnSprite* heart = game.frame().sprite("sprSoul");
+        const DrawnText* label = game.frame().text(name);
+        ASSERT_TRUE(heart && label) << name;
+        EXPECT_NEAR(label->at.x - heart->at.x, 10, 5) << name;
+        EXPECT_NEAR(heart->at.y - label->at.y, 15, 5) << name;
+    };
+    heartBeside("Stick");
+    game.press(Key::Down);
+    heartBeside("Grittle");
+    game.press(Key::Right);
+    game.press(Key::Up);
+    heartBeside("Bandage");
 }
 
 TEST_F(MenusTest, TheShopSellsOrGivesItsGravestRefusal) {
