@@ -352,6 +352,43 @@ TEST_F(MenusTest, EachWareIsListedAtItsPriceAndCostsThatMuchAndTheListGoesRound)
     }
 }
 
+TEST_F(MenusTest, TheShopsHeartStandsBesideTheWareAndTheAnswerChosen) {
+    const auto heartBeside = [&](const char* text) {
+        const DrawnSprite* heart = game.frame().sprite("sprSoul");
+        const DrawnText* label = game.frame().text(text);
+        ASSERT_TRUE(heart && label) << text;
+        EXPECT_LT(heart->at.x, label->at.x) << text;
+        EXPECT_GT(heart->at.x, label->at.x - 45) << text;
+        EXPECT_NEAR(heart->at.y - label->at.y, 15, 5) << text;
+    };
+    openShop();
+    tap({Key::Z, Key::Down, Key::Down});
+    heartBeside("S. Cross - 18 G.");
+    tap({Key::Z});
+    heartBeside("Yes");
+    tap({Key::Right});
+    heartBeside("No");
+}
+
+TEST_F(MenusTest, TheShopsWordsTakeTheFlavourInkAndASoldCarrotIsListedFaintly) {
+    for (const bool flavour : {false, true}) {
+        SCOPED_TRACE(flavour);
+        game.enterTestRoom();
+        global.flavor = flavour;
+        global.carrotSold = flavour;
+        openShop();
+        tap({Key::Z});
+        const Colour ink = flavour ? Colour{125, 65, 125} : colours::white;
+        const DrawnText* donut = game.frame().text("S. Donut - 12 G.");
+        ASSERT_NE(donut, nullptr);
+        EXPECT_TRUE(donut->inColour("S. Donut", ink));
+        const DrawnText* carrot = game.frame().text(flavour ? "-OUT OF STOCK-" : "D. Carrot - 3 G.");
+        ASSERT_NE(carrot, nullptr) << game.frame().allTexts();
+        EXPECT_EQ(carrot->alpha, flavour ? 0.4 : 1);
+        EXPECT_EQ(game.frame().text(flavour ? "D. Carrot" : "OUT OF STOCK"), nullptr);
+    }
+}
+
 TEST_F(MenusTest, ZAndXTogetherInTheShopGoBackFromTheGoodsButOnFromTheTopics) {
     const auto together = [&](std::initializer_list<Key> keys) {
         for (const Key key : keys) game.hold(key);
