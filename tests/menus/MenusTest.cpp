@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
+#include "dialogue/SpeakerTable.h"
 #include "drive/Harness.h"
 #include "menus/Inventory.h"
 #include "menus/ItemTable.h"
@@ -480,14 +482,39 @@ TEST_F(MenusTest, TheOldBoxPromptOffersItsChoiceTheMomentItsQuestionIsTyped) {
     EXPECT_TRUE(game.world.first<objTolvy>()->canMove);
 }
 
+TEST_F(MenusTest, TheSquareBoxStandsInTheHalfOfTheScreenAwayFromTolvy) {
+    auto& tolvy = game.world.make<objTolvy>({100, 120});
+    game.world.make("objPieDialogue", {});
+    for (const auto& [y, top] : {std::pair{120.0, 300.0}, {240.0, 300.0}, {241.0, 20.0}, {400.0, 20.0}}) {
+        tolvy.y = y;
+        game.wait(1);
+        const auto frame = std::ranges::find(game.frame().shapes, "objPieDialogue", &DrawnShape::by);
+        ASSERT_NE(frame, game.frame().shapes.end());
+        EXPECT_EQ(frame->box.top, top) << y;
+    }
+}
+
 TEST_F(MenusTest, TheSquareBoxCanBeAnyonesAndEveryoneFinishesAPage) {
     for (int speaker = 0; speaker <= static_cast<int>(Speaker::qelmor); ++speaker) {
         auto& box = game.world.make<objPieDialogue>({});
         box.speaker = static_cast<Speaker>(speaker);
         box.textc = "*You";
-        game.wait(50);
+        const SpeakerRow& row = speakerRow(box.speaker);
+        std::set<int> faces;
+        for (int frame = 0; frame < 20; ++frame) {
+            game.wait(1);
+            if (const DrawnSprite* face = row.portrait.empty() ? nullptr : game.frame().sprite(row.portrait))
+                faces.insert(face->frame);
+        }
+        if (!row.portrait.empty()) {
+            EXPECT_EQ(faces.size(), row.mouthMoves ? 2U : 1U) << speaker << ": the mouth opens and shuts while typing";
+        }
+        game.wait(30);
         game.picture();
         EXPECT_TRUE(game.shows("*You found a Snail Pie. | *You")) << speaker;
+        const auto overlay = std::ranges::find(game.frame().texts, "*You", &DrawnText::text);
+        ASSERT_NE(overlay, game.frame().texts.end());
+        EXPECT_TRUE(overlay->inColour("*You", colours::yellow)) << speaker;
         box.destroy();
     }
 }
