@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <span>
 
 #include "frontend/Password.h"
@@ -50,7 +51,10 @@ TEST_F(FrontEnd, ANewPlayerReachesTheFirstRoomUnderSixLettersOfTheirName) {
 }
 
 TEST_F(FrontEnd, TheWarningAndTheTitleTakeAKeyOnlyOnceTheyAreShown) {
-    game.wait(60);
+    game.wait(45);
+    EXPECT_NE(game.frame().sprite("sprWarningBlood"), nullptr);
+    EXPECT_EQ(game.frame().text("YOU WERE WARNED."), nullptr) << "the words come after the picture";
+    game.wait(15);
     game.press(Key::Space);
     game.wait(100);
     EXPECT_TRUE(game.world.inRoom("rmWarning")) << "a key is not taken while the warning comes up";
@@ -60,6 +64,10 @@ TEST_F(FrontEnd, TheWarningAndTheTitleTakeAKeyOnlyOnceTheyAreShown) {
 
     ASSERT_TRUE(game.waitUntil([&] { return game.count("objIntroStory") == 1; }));
     game.press(Key::Z);
+    game.wait(8);
+    const auto cover = std::ranges::find(game.frame().shapes, DrawnShape::Kind::cover, &DrawnShape::kind);
+    ASSERT_NE(cover, game.frame().shapes.end()) << "a skipped story fades to black";
+    EXPECT_GT(cover->alpha, 0.5);
     ASSERT_TRUE(game.waitUntil([&] { return game.count("objTitle") == 1; }));
     game.wait(20);
     game.press(Key::Z);
@@ -73,6 +81,11 @@ TEST_F(FrontEnd, TheStoryTellsItselfToTheEndInAboutTheTimeOfItsTune) {
     game.enterRoom("rmIntroTitleMenu", {});
     ASSERT_TRUE(game.waitUntil([&] { return game.shows("someone laid a plate."); }, 3300));
     EXPECT_TRUE(plays("musOnceUponATime"));
+    const auto& texts = game.frame().texts;
+    ASSERT_EQ(texts.size(), 2U);
+    EXPECT_EQ(texts[0].at, (texts[1].at + Point{2, 2})) << "the shadow is drawn first, below and to the right";
+    EXPECT_TRUE(texts[0].inColour("plate", dimGrey));
+    EXPECT_TRUE(texts[1].inColour("plate", colours::white));
     EXPECT_TRUE(game.waitUntil([&] { return game.count("objTitle") == 1; }, 90));
 }
 
@@ -124,6 +137,97 @@ TEST_F(FrontEnd, TrueResetAsksFirstAndThenForgetsEverything) {
     EXPECT_EQ(game.count("objQuitting"), 1);
     beginGame(game, "Ada");
     EXPECT_EQ(global.name, "Ada");
+}
+
+TEST_F(FrontEnd, TheMenuLightsTheChoiceUnderTheCursorAndTheTrueResetsYesInRed) {
+    writeSave(true);
+    openMainMenu(game);
+    game.wait(1);
+    const auto colour = [&](const char* entry) {
+        const DrawnText* text = game.frame().text(entry);
+        return text ? text->colours.front() : Colour{};
+    };
+    EXPECT_EQ(colour("Continue"), colours::yellow);
+    EXPECT_EQ(colour("Reset"), colours::white);
+    press({Key::Right});
+    EXPECT_EQ(colour("Continue"), colours::white);
+    EXPECT_EQ(colour("Reset"), colours::yellow);
+    press({Key::Left, Key::Down, Key::Z});
+    game.wait(2);
+    EXPECT_EQ(colour("No"), colours::yellow);
+    EXPECT_EQ(colour("Yes"), colours::white);
+    press({Key::Right});
+    EXPECT_EQ(colour("No"), colours::white);
+    EXPECT_EQ(colour("Yes"), colours::red);
+}
+
+TEST_F(FrontEnd, TheCreatureWaitsInTheHallGrinningOnlyOnTheGenocideRoute) {
+    writeSave();
+    openMainMenu(game);
+    global.event = StoryEvent::zibExplained;
+    for (const auto& [route, face] : {std::pair{Route::neutral, 4}, {Route::genocide, 6}}) {
+        global.route = route;
+        game.wait(1);
+        const DrawnSprite* zib = game.frame().sprite("sprZibbieOW");
+        ASSERT_NE(zib, nullptr);
+        EXPECT_EQ(zib->frame, face);
+    }
+}
+
+TEST_F(FrontEnd, EachLetterGridLightsOnlyTheLetterUnderItsCursor) {
+    const struct {
+        const char* screen;
+        Colour plain, selected;
+    } cases[] = {{"name", colours::white, colours::yellow}, {"password", dimGrey, colours::white}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        if (c.screen == std::string("name")) {
+            openMainMenu(game);
+            game.press(Key::Z);
+        } else {
+            game.enterRoom("rmPassword", {});
+        }
+        game.wait(5);
+        const auto letter = [&](const char* one) {
+            const auto found = std::ranges::find(game.frame().texts, std::string(one), &DrawnText::text);
+            return found == game.frame().texts.end() ? Colour{} : found->colours.front();
+        };
+        EXPECT_EQ(letter("A"), c.selected);
+        EXPECT_EQ(letter("B"), c.plain);
+        press({Key::Right, Key::Down});
+        EXPECT_EQ(letter("A"), c.plain);
+        EXPECT_EQ(letter("I"), c.selected);
+    }
+}
+
+TEST_F(FrontEnd, TheSettingsFigureWalksInAndStandsAndItsRowsSayWhatIsOn) {
+    constexpr Colour tint{140, 140, 255};
+    openMainMenu(game);
+    press({Key::Down, Key::Z});
+    game.wait(10);
+    EXPECT_NE(game.frame().sprite("sprTapperWalk"), nullptr);
+    EXPECT_EQ(game.frame().sprite("sprTapperStand"), nullptr);
+    game.wait(200);
+    EXPECT_EQ(game.frame().sprite("sprTapperWalk"), nullptr);
+    const DrawnSprite* figure = game.frame().sprite("sprTapperStand");
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->colour, global.flavor ? tint : colours::white);
+
+    const auto valueOf = [&](const char* label) {
+        const DrawnText* row = game.frame().text(label);
+        for (const DrawnText& text : game.frame().texts) {
+            if (row && text.at.y == row->at.y && text.at.x > row->at.x) return text.text;
+        }
+        return std::string();
+    };
+    for (const auto& [flavour, vines] : {std::pair{true, false}, {false, true}}) {
+        global.flavor = flavour;
+        global.clothes = vines;
+        game.wait(1);
+        EXPECT_EQ(valueOf("Flavory VFX"), flavour ? "ON" : "OFF");
+        EXPECT_EQ(valueOf("Decorate vines"), vines ? "ON" : "OFF");
+        EXPECT_EQ(game.frame().sprite("sprTapperStand")->colour, flavour ? tint : colours::white);
+    }
 }
 
 TEST_F(FrontEnd, SettingsAreHeldToTheirRangesReachEveryTrackAndSurviveARestart) {
@@ -241,7 +345,18 @@ TEST_F(FrontEnd, ALinkThatIsNotToTheWebIsNeverOpened) {
 
 TEST_F(FrontEnd, EscapeQuitsOnlyWhenHeldLongEnough) {
     game.newGame();
-    game.holdFor(Key::Esc, 22);
+    EXPECT_EQ(game.frame().sprite("sprQuitting"), nullptr);
+    std::set<int> frames;
+    game.hold(Key::Esc);
+    for (int frame = 0; frame < 21; ++frame) {
+        game.wait(1);
+        const DrawnSprite* sign = game.frame().sprite("sprQuitting");
+        ASSERT_NE(sign, nullptr);
+        EXPECT_NEAR(sign->alpha, 0.05 * (frame + 1), 1e-9);
+        frames.insert(sign->frame);
+    }
+    EXPECT_GE(frames.size(), 2U) << "the sign turns while it comes up";
+    game.holdFor(Key::Esc, 1);
     game.wait(1);
     game.holdFor(Key::Esc, 22);
     EXPECT_FALSE(game.world.ended());
@@ -265,7 +380,12 @@ TEST_F(FrontEnd, TheUndergroundThemeFollowsTheRouteAndLeavesAPauseAlone) {
 
 TEST_F(FrontEnd, TheTitleCardLeadsToTheDesertAndTheCreditsToTheWarning) {
     game.enterRoom("rmTitleCard", {120, 240});
+    ASSERT_TRUE(game.waitUntil([&] { return game.frame().text("By the Corvie team") != nullptr; }));
+    EXPECT_TRUE(game.frame().text("By the Corvie team")->inColour("Corvie", colours::red));
     EXPECT_TRUE(reaches("rmDIntro"));
+    game.enterRoom("rmCredits", {});
+    ASSERT_TRUE(game.waitUntil([&] { return game.frame().text("DEMO END") != nullptr; }));
+    EXPECT_TRUE(game.frame().text("DEMO END")->inColour("DEMO END", colours::yellow));
     game.enterRoom("rmCredits", {});
     game.holdFor(Key::Up, 1300);
     EXPECT_TRUE(game.world.inRoom("rmCredits"));
