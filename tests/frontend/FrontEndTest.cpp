@@ -8,6 +8,7 @@
 #include <span>
 
 #include "frontend/Password.h"
+#include "platform/PixelCanvas.h"
 #include "runtime/IniFile.h"
 #include "state/GlobalState.h"
 #include "state/Variables.h"
@@ -100,6 +101,31 @@ TEST_F(FrontEnd, SomeNamesAreRefusedAndOneEndsTheGame) {
     press({Key::X, Key::X, Key::Shift, Key::X, Key::X});
     spell(game, "supper");
     EXPECT_TRUE(game.world.ended());
+}
+
+TEST_F(FrontEnd, TheNameToConfirmGrowsToThreeTimesItsSize) {
+    // How wide the name stands on the screen, between the question above it and the choices below.
+    const auto width = [&] {
+        const PixelCanvas& picture = game.picture();
+        int left = screenWidth;
+        int right = -1;
+        for (int y = 60; y < 180; ++y) {
+            for (int x = 0; x < screenWidth; ++x) {
+                if (picture.pixel(x, y) == colours::black) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        return right - left + 1;
+    };
+    openMainMenu(game);
+    game.press(Key::Z);
+    game.wait(5);
+    for (const Key key : {Key::Z, Key::Up, Key::Right, Key::Right, Key::Z}) game.press(key);
+    ASSERT_EQ(game.count("objYourNameShow"), 1);
+    const int first = width();
+    game.wait(60);
+    EXPECT_NEAR(width(), 3 * first, first / 3) << first;
 }
 
 TEST_F(FrontEnd, ContinueEntersTheSavedRoom) {
