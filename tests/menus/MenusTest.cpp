@@ -90,7 +90,7 @@ TEST_F(MenusTest, EveryItemCanBeInspectedUsedAndDropped) {
     }
 }
 
-TEST_F(MenusTest, EachItemHealsOrIsWornForItsOwnAmount) {
+TEST_F(MenusTest, EachItemHealsOrIsWornForItsOwnAmountAndSaysHowItWasUsed) {
     const std::pair<const char*, int> amounts[] = {
         {"Snail Pie", 15},   {"Monster Candy", 10}, {"Spider Donut", 12}, {"Spider Cider", 24}, {"Bandage", 2},
         {"zib flake", 1},    {"Chocolate", 11},     {"Grittle", 2},       {"Hot-Dog", 14},      {"Spider Cross", 18},
@@ -101,9 +101,13 @@ TEST_F(MenusTest, EachItemHealsOrIsWornForItsOwnAmount) {
         global.hp = 1;
         carry({name});
         game.world.audio().stopAll();
-        act(0, objMainChar::useItem);
+        const std::string page = act(0, objMainChar::useItem);
         EXPECT_EQ(global.hp - 1 + global.atkb + global.defb, amount) << name;
         const bool heals = global.hp > 1;
+        const std::string verb = std::string(name) == "Bandage" ? "reused" : "ate";
+        EXPECT_EQ(page,
+                  heals ? "* You " + verb + " the " + name + ".\n* You've recovered " + std::to_string(amount) + " HP."
+                        : "* You equipped the " + std::string(name) + '.');
         EXPECT_TRUE(game.world.audio().playing(heals ? "sndHeal" : "sndConfusionSpell")) << name;
         EXPECT_FALSE(game.world.audio().playing(heals ? "sndConfusionSpell" : "sndHeal")) << name;
     }
