@@ -191,6 +191,27 @@ TEST_F(BattleTest, MercySparesOnlyAnEnemyThatHasYielded) {
     }
 }
 
+TEST_F(BattleTest, TheEnemysNameAndSpareAreInYellowOnlyOnceItHasYielded) {
+    // FIGHT and ACT name the enemy; MERCY offers to spare it. From FIGHT, Left goes round to MERCY.
+    const std::vector<Key> menus[] = {{Key::Z}, {Key::Right, Key::Z}, {Key::Left, Key::Z}};
+    for (const bool yielded : {false, true}) {
+        for (const auto& keys : menus) {
+            meet(enemy::pondrel);
+            fight()->spareable = yielded;
+            for (const Key key : keys) {
+                game.press(key);
+                game.wait(6);
+            }
+            const std::string offer = fight()->gact == BattleState::mercy ? "* Spare" : fight()->row().name;
+            const DrawnText* shown = game.frame().text(offer);
+            ASSERT_NE(shown, nullptr) << offer << " in " << game.drawn();
+            EXPECT_TRUE(shown->inColour(offer, yielded ? colours::yellow : colours::white))
+                << offer << (yielded ? " once it has yielded" : " before it yields") << '\n'
+                << game.frame().listing();
+        }
+    }
+}
+
 TEST_F(BattleTest, ColouredBulletsHurtOnlyAStillOrAMovingSoul) {
     game.world.types().add<Bullet>("wall");
     const std::tuple<Colour, bool, int> cases[] = {{colours::white, false, 2},

@@ -56,6 +56,20 @@ TEST_F(Dialogue, TypesAtThePaceOfItsMarks) {
     EXPECT_EQ(framesUntilShown("xyz"), 4);
 }
 
+TEST_F(Dialogue, AColourMarkColoursOnlyTheLettersUpToItsEnd) {
+    playPages({say("* Only {red}two{/} are\n  {yellow}left{/} here.")});
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("here."); }, 300));
+    const DrawnText* page = game.frame().text("here.");
+    ASSERT_NE(page, nullptr);
+    for (const auto& [part, colour] : {std::pair{"* Only ", colours::white},
+                                       {"two", colours::red},
+                                       {" are", colours::white},
+                                       {"left", colours::yellow},
+                                       {" here.", colours::white}}) {
+        EXPECT_TRUE(page->inColour(part, colour)) << '"' << part << "\" in " << game.frame().listing();
+    }
+}
+
 TEST_F(Dialogue, KeysHurryAndTurnPagesButNeverPassAChoice) {
     playPages({say("one{90} and more"), say("second page"), ask("Well?", "Yes", "No"), close(3)});
     game.press(Key::X);
@@ -143,6 +157,23 @@ TEST_F(Dialogue, AnswersChooseVariantsAndTheCursorStaysUntilReset) {
     game.press(Key::Z);
     EXPECT_FALSE(director);
     EXPECT_EQ(global.event, StoryEvent::asleep);
+}
+
+TEST_F(Dialogue, TheHeartStandsJustLeftOfTheAnswerThatIsChosen) {
+    playPages({ask("* Tea?", "Yes", "Never")});
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("Never"); }, 300));
+    for (const auto& [key, chosen, other] : {std::tuple{Key::Right, "Never", "Yes"}, {Key::Left, "Yes", "Never"}}) {
+        game.press(key);
+        const FrameRecord& frame = game.frame();
+        const auto hearts = frame.spritesNamed("sprSoul");
+        ASSERT_EQ(hearts.size(), 1U) << frame.listing();
+        const DrawnText* near = frame.text(chosen);
+        const DrawnText* far = frame.text(other);
+        ASSERT_TRUE(near && far) << frame.listing();
+        const Point heart = hearts[0]->at;
+        EXPECT_LT(heart.x, near->at.x) << chosen;
+        EXPECT_LT(distance(heart, near->at), distance(heart, far->at)) << chosen << '\n' << frame.listing();
+    }
 }
 
 TEST_F(Dialogue, EffectsRunOnceEvenWhenHurriedPast) {

@@ -114,6 +114,16 @@ TEST_F(MenusTest, ArmourSwapsWithWhatIsWornAndAnUnknownItemCanOnlyBeDropped) {
     EXPECT_EQ(namesIn(global.item), Names{"Bandage"});
 }
 
+TEST_F(MenusTest, TheSummaryShowsHerNameLevelHpOutOfHerMaximumAndGold) {
+    global.name = "Wren";
+    global.lv = 3;
+    global.hp = 7;
+    global.hpMax = 28;
+    global.g = 42;
+    tap({Key::C});
+    EXPECT_TRUE(game.shows("Wren | lv | 3 | hp | 7 | / | 28 | g | 42")) << game.drawn();
+}
+
 TEST_F(MenusTest, TheStatPageShowsTheWeaponsBonusOnAttackAndTheArmoursOnDefence) {
     global.weapon = "Toy Knife";
     global.atkb = 3;
@@ -190,6 +200,42 @@ TEST_F(MenusTest, NoKeysLoseOrDoubleAnItemInTheStorageBox) {
         boxWasFull |= isFull(global.itemC);
     }
     EXPECT_TRUE(boxWasFull);
+}
+
+TEST_F(MenusTest, TheStorageBoxShowsHerPocketsLeftAndTheBoxRightWithTheHeartOnTheRowChosen) {
+    carry({"Stick", "Bandage"});
+    global.itemC.fill(std::string(noItem));
+    for (const char* name : {"Toy Knife", "Chocolate", "Faded Ribbon"}) appendItem(global.itemC, name);
+    game.world.make("objBoxMenu", {});
+    game.wait(2);
+    const auto inColumn = [&](const char* name, bool right) {
+        const DrawnText* text = game.frame().text(name);
+        return text && (text->at.x > screenWidth / 2) == right;
+    };
+    for (const char* name : {"Stick", "Bandage"}) EXPECT_TRUE(inColumn(name, false)) << name << " in her pockets";
+    for (const char* name : {"Toy Knife", "Chocolate", "Faded Ribbon"}) EXPECT_TRUE(inColumn(name, true)) << name;
+    // An empty slot is a red line: six of her eight, seven of the box's ten.
+    int emptyLeft = 0;
+    int emptyRight = 0;
+    for (const DrawnShape& shape : game.frame().shapes) {
+        if (shape.kind != DrawnShape::Kind::line || shape.colour != colours::red) continue;
+        ++(shape.box.left > screenWidth / 2 ? emptyRight : emptyLeft);
+    }
+    EXPECT_EQ(emptyLeft, 6);
+    EXPECT_EQ(emptyRight, 7);
+
+    for (const auto& [keys, chosen] :
+         {std::pair{std::vector{Key::Down}, "Bandage"}, {std::vector{Key::Right, Key::Down}, "Faded Ribbon"}}) {
+        for (const Key key : keys) tap({key});
+        const DrawnSprite* heart = game.frame().sprite("sprSoul");
+        ASSERT_NE(heart, nullptr);
+        const DrawnText* row = game.frame().text(chosen);
+        ASSERT_NE(row, nullptr);
+        EXPECT_LT(heart->at.x, row->at.x) << chosen;
+        // Within the row's own 30 pixels, from the top of its letters.
+        EXPECT_GE(heart->at.y, row->at.y) << chosen << '\n' << game.frame().listing();
+        EXPECT_LT(heart->at.y, row->at.y + 30) << chosen;
+    }
 }
 
 TEST_F(MenusTest, TheShopSellsOrGivesItsGravestRefusal) {
