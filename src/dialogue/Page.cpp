@@ -44,7 +44,7 @@ Text Text::oneOf(const std::vector<Text>& texts) {
 
 std::string Text::choose(Chance& chance) const {
     if (wordings_.empty()) return {};
-    return wordings_.size() == 1 ? wordings_.front()() : chance.pickFrom(wordings_)();
+    return wordings_.size() == 1 ? wordings_.front()() : chance.pickFrom(wordings_, "wordings")();
 }
 
 std::vector<std::string> Text::wordings() const {

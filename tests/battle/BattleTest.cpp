@@ -506,5 +506,22 @@ TEST_F(BattleTest, TheLastKillOfTheAreaTurnsTheRouteAndThenNobodyComes) {
     }
 }
 
+TEST_F(BattleTest, AFirstAreaEnemyInTheSecondAreaEndsItsTurnWithAFaultThatNamesTheEmptyFlavourLines) {
+    // Nobody comes in its place, and the empty battle has no line for the menu.
+    game.enterTestRoom();
+    global.area = 2;
+    global.area2monsters = 5;
+    global.enemyIndex = enemy::pondrel;
+    game.world.make("objToFight", game.player().position());
+    while (!fight()) game.wait(1);
+    fight()->endTurn();
+    try {
+        game.wait(2);
+        FAIL() << "the turn ended with a line from nowhere";
+    } catch (const Fault& fault) {
+        EXPECT_NE(std::string(fault.what()).find("flavour lines"), std::string::npos) << fault.what();
+    }
+}
+
 } // namespace
 } // namespace corvie
