@@ -5,9 +5,13 @@ install(DIRECTORY assets DESTINATION share/corvie)
 install(FILES packaging/corvie.desktop DESTINATION share/applications)
 install(FILES assets/sprites/frontend/sprIcon.png DESTINATION share/icons/hicolor/64x64/apps RENAME corvie.png)
 
-execute_process(COMMAND gzip -9n INPUT_FILE ${PROJECT_SOURCE_DIR}/packaging/changelog
-                OUTPUT_FILE ${PROJECT_BINARY_DIR}/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/changelog)
+# Gzipped as Debian wants them, and with no name or time in them, so that the package is the same on each build.
+foreach(text changelog corvie.6)
+  execute_process(COMMAND gzip -9n INPUT_FILE ${PROJECT_SOURCE_DIR}/packaging/${text}
+                  OUTPUT_FILE ${PROJECT_BINARY_DIR}/${text}.gz COMMAND_ERROR_IS_FATAL ANY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/${text})
+endforeach()
+install(FILES ${PROJECT_BINARY_DIR}/corvie.6.gz DESTINATION share/man/man6)
 # The README there is for a player; README.md speaks of the checkout.
 install(FILES packaging/README packaging/copyright ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION share/doc/corvie)
 

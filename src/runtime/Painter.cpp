@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/Assets.h"
+#include "runtime/Fault.h"
 #include "runtime/Instance.h"
 #include "runtime/View.h"
 
@@ -81,8 +82,51 @@ void Painter::beginFrame(Canvas* canvas, Colour background, const View& view) {
     const Point camera = view.secondShown ? view.secondOrigin : view.origin;
     roomOffset_ = camera * -1;
     viewOffset_ = view.origin - camera;
-    drawnTexts_.clear();
+    drawer_ = nullptr;
+    if (record_) record_->clear();
     if (canvas_) canvas_->beginFrame(background, view.angle);
+}
+
+void Painter::startRecording() {
+    if (!record_) record_ = std::make_unique<FrameRecord>();
+}
+
+void Painter::stopRecording() {
+    record_.reset();
+}
+
+const FrameRecord& Painter::record() const {
+    if (!record_) throw Fault("the frame was not recorded: start recording first");
+    return *record_;
+}
+
+int Painter::nextOrder() const {
+    return static_cast<int>(record_->sprites.size() + record_->texts.size() + record_->shapes.size());
+}
+
+void Painter::note(const Sprite& sprite, double frame, Point at, const Look& look) {
+    if (!record_ || look.alpha <= 0) return;
+    record_->sprites.push_back({.order = nextOrder(),
+                                .by = drawer(),
+                                .name = sprite.name,
+                                .frame = sprite.frameAt(frame),
+                                .at = at + offset_,
+                                .scale = Point{look.xscale, look.yscale} * look.scale,
+                                .angle = look.angle,
+                                .colour = look.colour,
+                                .alpha = look.alpha});
+}
+
+void Painter::note(DrawnShape::Kind kind, const Box& box, Colour colour, double alpha) {
+    if (!record_ || alpha <= 0) return;
+    record_->shapes.push_back(
+        {.order = nextOrder(), .by = drawer(), .kind = kind, .box = box, .colour = colour, .alpha = alpha});
+}
+
+DrawnText* Painter::note(std::string_view text, Point at, double alpha) {
+    if (!record_ || alpha <= 0) return nullptr;
+    return &record_->texts.emplace_back(
+        DrawnText{.order = nextOrder(), .by = drawer(), .text = std::string(text), .at = at + offset_, .alpha = alpha});
 }
 
 void Painter::endFrame() {
@@ -132,6 +176,7 @@ void Painter::sprite(std::string_view name, double frame, Point at, const Look& 
 }
 
 void Painter::sprite(const Sprite& sprite, double frame, Point at, const Look& look) {
+    note(sprite, frame, at, look);
     if (!canvas_) return;
     canvas_->blit(sprite.picture, {.source = sprite.frameRect(frame),
                                    .origin = sprite.origin,
@@ -144,6 +189,7 @@ void Painter::sprite(const Sprite& sprite, double frame, Point at, const Look& l
 
 void Painter::skewedSprite(std::string_view name, double frame, const std::array<Point, 4>& corners, const Look& look) {
     const Sprite& sprite = assets_.sprite(name);
+    note(sprite, frame, corners[0], look);
     if (!canvas_) return;
     Quad quad{corners, flat(look.colour), look.alpha};
     for (Point& corner : quad.corners) corner = corner + offset_;
@@ -151,10 +197,20 @@ void Painter::skewedSprite(std::string_view name, double frame, const std::array
 }
 
 void Painter::rectangle(const Box& box, Colour colour, double alpha) {
+    note(DrawnShape::Kind::box, upright(box).moved(offset_), colour, alpha);
+    fill(box, colour, alpha);
+}
+
+void Painter::fill(const Box& box, Colour colour, double alpha) {
     if (canvas_) canvas_->fill(upright(box).moved(offset_), colour, alpha);
 }
 
 void Painter::rectangle(const Box& box, const Gradient& gradient, double alpha) {
+    note(DrawnShape::Kind::box, upright(box).moved(offset_), gradient.topLeft, alpha);
+    fillShaded(box, gradient, alpha);
+}
+
+void Painter::fillShaded(const Box& box, const Gradient& gradient, double alpha) {
     if (!canvas_) return;
     const auto [left, top, right, bottom] = upright(box).moved(offset_);
     canvas_->fill({{{{left, top}, {right, top}, {right, bottom}, {left, bottom}}}, gradient, alpha});
@@ -162,28 +218,32 @@ void Painter::rectangle(const Box& box, const Gradient& gradient, double alpha) 
 
 void Painter::rectangleOutline(const Box& box, Colour colour, double alpha) {
     const auto [left, top, right, bottom] = upright(box);
-    rectangle({left, top, right, top + 1}, colour, alpha);
-    rectangle({left, bottom - 1, right, bottom}, colour, alpha);
-    rectangle({left, top + 1, left + 1, bottom - 1}, colour, alpha);
-    rectangle({right - 1, top + 1, right, bottom - 1}, colour, alpha);
+    note(DrawnShape::Kind::outline, upright(box).moved(offset_), colour, alpha);
+    fill({left, top, right, top + 1}, colour, alpha);
+    fill({left, bottom - 1, right, bottom}, colour, alpha);
+    fill({left, top + 1, left + 1, bottom - 1}, colour, alpha);
+    fill({right - 1, top + 1, right, bottom - 1}, colour, alpha);
 }
 
 void Painter::roundedRectangle(const Box& box, Colour colour, double alpha, int radius) {
+    note(DrawnShape::Kind::box, upright(box).moved(offset_), colour, alpha);
     if (!canvas_) return;
-    roundedStrips(box, radius, [&](const Box& strip) { rectangle(strip, colour, alpha); });
+    roundedStrips(box, radius, [&](const Box& strip) { fill(strip, colour, alpha); });
 }
 
 void Painter::roundedRectangle(const Box& box, const Gradient& gradient, double alpha, int radius) {
+    note(DrawnShape::Kind::box, upright(box).moved(offset_), gradient.topLeft, alpha);
     if (!canvas_) return;
     const Box whole = upright(box);
-    roundedStrips(whole, radius, [&](const Box& strip) { rectangle(strip, within(gradient, whole, strip), alpha); });
+    roundedStrips(whole, radius, [&](const Box& strip) { fillShaded(strip, within(gradient, whole, strip), alpha); });
 }
 
 void Painter::line(Point from, Point to, Colour colour, double width, double alpha) {
+    note(DrawnShape::Kind::line, Box::between(from, to).moved(offset_), colour, alpha);
     if (!canvas_) return;
     const Point side = polar(width / 2, directionTo(from, to) + 90);
     if (from.x == to.x || from.y == to.y) {
-        rectangle(Box::between(from + side, to - side), colour, alpha);
+        fill(Box::between(from + side, to - side), colour, alpha);
         return;
     }
     from = from + offset_;
@@ -192,10 +252,12 @@ void Painter::line(Point from, Point to, Colour colour, double width, double alp
 }
 
 void Painter::circle(const Circle& circle, Colour colour, double alpha) {
+    note(DrawnShape::Kind::circle, Box{}.moved(circle.centre).grown(circle.radius).moved(offset_), colour, alpha);
     ring(circle, 0, colour, alpha);
 }
 
 void Painter::circleOutline(const Circle& circle, Colour colour, double alpha) {
+    note(DrawnShape::Kind::ring, Box{}.moved(circle.centre).grown(circle.radius).moved(offset_), colour, alpha);
     ring(circle, std::max(circle.radius - 1.25, 0.0), colour, alpha);
 }
 
@@ -205,12 +267,13 @@ void Painter::ring(const Circle& circle, double innerRadius, Colour colour, doub
     for (int row = -rows; row < rows; ++row) {
         const double outer = halfChord(circle.radius, row + 0.5);
         const double inner = halfChord(innerRadius, row + 0.5);
-        rectangle(Box{-outer, 1.0 * row, -inner, row + 1.0}.moved(circle.centre), colour, alpha);
-        rectangle(Box{inner, 1.0 * row, outer, row + 1.0}.moved(circle.centre), colour, alpha);
+        fill(Box{-outer, 1.0 * row, -inner, row + 1.0}.moved(circle.centre), colour, alpha);
+        fill(Box{inner, 1.0 * row, outer, row + 1.0}.moved(circle.centre), colour, alpha);
     }
 }
 
 void Painter::cover(Colour colour, double alpha) {
+    note(DrawnShape::Kind::cover, {0, 0, screenWidth, screenHeight}, colour, alpha);
     if (canvas_) canvas_->fill({0, 0, screenWidth, screenHeight}, colour, alpha);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "runtime/Canvas.h"
 #include "runtime/Font.h"
+#include "runtime/FrameRecord.h"
 #include "runtime/Room.h"
 
 namespace corvie {
@@ -87,18 +89,35 @@ public:
     /// "\n" breaks the line; a carriage return shows nothing.
     void text(Point at, std::string_view text, const TextLook& look = {});
     void glyphs(std::span<const Glyph> glyphs, const TextLook& look = {});
-    /// Every text of the last frame, in the order in which it was drawn.
-    const std::vector<std::string>& drawnTexts() const { return drawnTexts_; }
+
+    /// From now on each frame notes what it draws, for tests and the driver to ask. The game itself never records,
+    /// and pays for that with a test of a pointer in each call.
+    void startRecording();
+    void stopRecording();
+    /// What the last frame drew; a Fault unless the painter records.
+    const FrameRecord& record() const;
 
     // For the world, which draws the room round the handlers.
     void beginFrame(Canvas* canvas, Colour background, const View& view);
     void endFrame();
     void background(const Background& background);
     void tiles(const TileLayer& layer);
+    /// The type of the instance whose draw handler runs, which the record names as the drawer.
+    void drawing(const std::string* typeName) { drawer_ = typeName; }
 
 private:
     void ring(const Circle& circle, double innerRadius, Colour colour, double alpha);
+    // Paint without noting, for the strips of which a shape is made.
+    void fill(const Box& box, Colour colour, double alpha);
+    void fillShaded(const Box& box, const Gradient& gradient, double alpha);
     void letter(char letter, Point at, const TextLook& look);
+
+    // Each notes a thing drawn, if the painter records. Places are the handler's, as it gave them.
+    void note(const Sprite& sprite, double frame, Point at, const Look& look);
+    void note(DrawnShape::Kind kind, const Box& box, Colour colour, double alpha);
+    DrawnText* note(std::string_view text, Point at, double alpha);
+    int nextOrder() const;
+    std::string drawer() const { return drawer_ ? *drawer_ : std::string(); }
 
     Assets& assets_;
     Canvas* canvas_ = nullptr;
@@ -107,7 +126,8 @@ private:
     Point viewOffset_;
     const Font* font_ = nullptr;
     Align align_ = Align::left;
-    std::vector<std::string> drawnTexts_;
+    std::unique_ptr<FrameRecord> record_;
+    const std::string* drawer_ = nullptr;
 };
 
 } // namespace corvie

@@ -37,7 +37,7 @@ const Font& Painter::font() const {
 
 void Painter::text(Point at, std::string_view text, const TextLook& look) {
     const Font& face = font();
-    if (look.alpha > 0) drawnTexts_.emplace_back(text);
+    if (DrawnText* noted = note(text, at, look.alpha)) noted->colours.assign(text.size(), look.colour);
     if (!canvas_) return;
 
     const Point scale = Point{look.xscale, look.yscale} * look.scale;
@@ -59,9 +59,12 @@ void Painter::text(Point at, std::string_view text, const TextLook& look) {
 
 void Painter::glyphs(std::span<const Glyph> glyphs, const TextLook& look) {
     if (glyphs.empty() || look.alpha <= 0) return;
-    std::string& noted = drawnTexts_.emplace_back();
+    DrawnText* noted = note("", glyphs.front().position, look.alpha);
     for (const Glyph& glyph : glyphs) {
-        noted += glyph.letter;
+        if (noted) {
+            noted->text += glyph.letter;
+            noted->colours.push_back(glyph.colour.value_or(look.colour));
+        }
         TextLook own = look;
         own.colour = glyph.colour.value_or(look.colour);
         if (canvas_) letter(glyph.letter, glyph.position, own);

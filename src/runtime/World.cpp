@@ -99,6 +99,7 @@ void World::draw(Canvas* canvas) {
         if (entry.layer) {
             painter_.tiles(*entry.layer);
         } else if (entry.instance->alive_) {
+            painter_.drawing(&entry.instance->typeName());
             entry.instance->draw(painter_);
         }
     }

@@ -44,18 +44,21 @@ double processorMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-void playthrough(benchmark::State& state, Route route) {
+/// As the game plays it, or with every frame recorded for a test to ask what it drew.
+void playthrough(benchmark::State& state, Route route, bool recorded) {
     const auto& frames = recording(route);
     for ([[maybe_unused]] auto iteration : state) {
         Harness game;
+        if (!recorded) game.world.painter().stopRecording();
         for (const Keyboard& keys : frames) replayFrame(game, keys);
         expectTheEnd(game);
     }
     state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["perSecond"] = {static_cast<double>(frames.size()), benchmark::Counter::kIsIterationInvariantRate};
 }
-BENCHMARK_CAPTURE(playthrough, pacifist, Route::pacifist)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(playthrough, genocide, Route::genocide)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(playthrough, pacifist, Route::pacifist, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(playthrough, genocide, Route::genocide, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(playthrough, pacifistRecorded, Route::pacifist, true)->Unit(benchmark::kMillisecond);
 
 /// Every frame painted, after the pictures are decoded as the window decodes them in its first second. The game is the
 /// same each time, so each frame counts with its better time of two: what is slow only once was the machine's doing.
@@ -65,6 +68,7 @@ void paintedPlaythrough(benchmark::State& state, Route route) {
     std::vector<std::string> rooms(frames.size());
     for ([[maybe_unused]] auto iteration : state) {
         Harness game;
+        game.world.painter().stopRecording(); // as the window does
         game.paintEveryFrame();
         game.picture().bitmaps.queue(game.assets.path(""));
         while (game.picture().bitmaps.loadNext()) {
@@ -90,6 +94,7 @@ void heapGrowth(benchmark::State& state) {
     constexpr std::size_t hour = 60 * 60 * World::normalFrameRate;
     const auto& frames = recording(Route::pacifist);
     Harness game;
+    game.world.painter().stopRecording();
     const auto playAgain = [&] {
         std::remove(game.host.savePath("saveData.ini").c_str());
         game.world.chance().seed(1);

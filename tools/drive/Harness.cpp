@@ -28,6 +28,7 @@ bool FakeHost::openLink(const std::string& address) {
 
 Harness::Harness(Mixer* mixer) : assets(findAssetsFolder(), readOpacity), world(assets, host, mixer) {
     host.takeScreenshot = [this](const std::string& path) { return picture().save(path); };
+    world.painter().startRecording();
     setUpGame(world);
 }
 
@@ -87,9 +88,7 @@ objMainChar& Harness::player() {
 }
 
 std::string Harness::drawn() const {
-    std::string all;
-    for (const std::string& text : world.painter().drawnTexts()) all += (all.empty() ? "" : " | ") + text;
-    return all;
+    return world.painter().record().allTexts();
 }
 
 void Harness::paintEveryFrame() {

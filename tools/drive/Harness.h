@@ -39,6 +39,7 @@ private:
 };
 
 /// The real game with no window and no sound device: at the first room, with an empty save folder, seed 1, in June.
+/// Every frame is recorded (`frame()`).
 /// There is one `global`, so only one harness may be in use at a time.
 class Harness {
 public:
@@ -74,6 +75,8 @@ public:
     /// Throws a Fault if there is none.
     objMainChar& player();
     int count(std::string_view typeName) { return static_cast<int>(world.all(typeName).size()); }
+    /// What the last frame drew: each sprite, text and shape, where and in which colour.
+    const FrameRecord& frame() const { return world.painter().record(); }
     /// All text of the last frame, in order, with " | " between texts.
     std::string drawn() const;
     bool shows(std::string_view text) const { return drawn().find(text) != std::string::npos; }

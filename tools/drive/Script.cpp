@@ -88,7 +88,10 @@ private:
              "player: her x, her y, and 1 if she may walk or 0 if not; none if there is no player\n"
              "count OBJECT: how many instances of it there are\n"
              "playing: the tunes and sounds that are playing\n"
-             "drawn: every text of the last frame, with \" | \" between them",
+             "texts: every text of the last frame, with \" | \" between them\n"
+             "drawn: everything that the last frame drew, a line each and in order: each sprite with its frame,\n"
+             "  each text with the colours of its letters, and each shape, where on the screen, in which colour\n"
+             "  and alpha (left out at 1), and by which object",
              [](Line& line) { line.out_ << line.report() << '\n'; }},
             {"shot", "FILE", "writes the last frame as a PNG", [](Line& line) { line.game_.shot(line.rest()); }},
         };
@@ -190,7 +193,8 @@ private:
         if (what == "count") return std::to_string(game_.count(objectType()));
         if (what == "player") return describePlayer();
         if (what == "playing") return listPlaying();
-        if (what == "drawn") return onOneLine(game_.drawn());
+        if (what == "texts") return onOneLine(game_.drawn());
+        if (what == "drawn") return withoutLastBreak(game_.frame().listing());
         if (what != "room") return variable(what).text();
         game_.world.start();
         return game_.world.room().name;
@@ -206,6 +210,11 @@ private:
         std::string names;
         for (const std::string& name : game_.world.audio().allPlaying()) names += (names.empty() ? "" : " ") + name;
         return names;
+    }
+
+    static std::string withoutLastBreak(std::string text) {
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        return text;
     }
 
     static std::string onOneLine(std::string text) {
