@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "dialogue/Page.h"
 #include "runtime/World.h"
 
@@ -25,8 +23,8 @@ public:
     int num() const { return num_; }
     /// The whole of the page's words, without their marks.
     std::string text() const { return typewriter_.text(); }
-    /// The letters on show, each with the colour that its marks give it (none: the colour of the box).
-    std::span<const Letter> shownLetters() const { return typewriter_.shownLetters(); }
+    /// How many of them are on show.
+    int lettersShown() const { return typewriter_.shown(); }
     /// Whether the whole page is shown.
     bool talkEnd() const { return page_ && typewriter_.complete(); }
     /// Whether two answers are shown.

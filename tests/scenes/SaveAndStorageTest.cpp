@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "dialogue/Director.h"
 #include "drive/Harness.h"
 #include "drive/Walker.h"
+#include "runtime/FrameRecord.h"
 
 namespace corvie {
 namespace {
@@ -18,20 +21,23 @@ struct Candle {
     Colour colour;         ///< theirs
 };
 
-/// What a candle's first page says, and which of its letters stand out, once the page is typed.
+/// What a candle's first page says, and which of its letters the box draws in a colour of their own.
 struct FirstPage {
     std::string words;
     std::string highlight;
     std::optional<Colour> colour;
 };
 
-FirstPage readFirstPage(const Director& director) {
-    FirstPage page{.words = director.text()};
-    for (const Letter& letter : director.shownLetters()) {
-        if (!letter.colour) continue;
-        page.highlight += letter.symbol;
-        EXPECT_TRUE(!page.colour || *page.colour == *letter.colour) << "two colours on one page";
-        page.colour = letter.colour;
+FirstPage readFirstPage(const Harness& game, const std::string& words) {
+    FirstPage page{.words = words};
+    for (const DrawnText& drawn : game.frame().texts) {
+        if (drawn.by != "objGLOBALDIALOGUE") continue;
+        for (std::size_t letter = 0; letter < drawn.text.size(); ++letter) {
+            if (drawn.colours.at(letter) == colours::white || std::isspace(drawn.text[letter])) continue;
+            page.highlight += drawn.text[letter];
+            EXPECT_TRUE(!page.colour || *page.colour == drawn.colours[letter]) << "two colours on one page";
+            page.colour = drawn.colours[letter];
+        }
     }
     return page;
 }
@@ -73,7 +79,7 @@ TEST(Candles, EveryCandleHealsAtItsFirstLetterWhateverItSays) {
         ASSERT_TRUE(game.world.first<Director>());
         const Handle<Director> director = *game.world.first<Director>();
 
-        while (director->shownLetters().empty()) {
+        while (director->lettersShown() == 0) {
             EXPECT_EQ(global.hp, 3) << "healed before the first letter";
             ASSERT_TRUE(director) << "closed before its first letter";
             game.wait(1);
@@ -82,7 +88,8 @@ TEST(Candles, EveryCandleHealsAtItsFirstLetterWhateverItSays) {
         EXPECT_TRUE(game.world.audio().playing("sndHeal"));
 
         ASSERT_TRUE(game.waitUntil([&] { return director->talkEnd(); }, 300));
-        const FirstPage page = readFirstPage(*director.operator->());
+        game.wait(1);
+        const FirstPage page = readFirstPage(game, director->text());
         EXPECT_EQ(page.words, candle.words);
         EXPECT_EQ(page.highlight, candle.highlight);
         if (!candle.highlight.empty()) {
