@@ -205,6 +205,49 @@ TEST_F(Dialogue, EffectsRunOnceEvenWhenHurriedPast) {
     EXPECT_EQ(hurriedPast, 1);
 }
 
+TEST_F(Dialogue, AVariantInWordsKeepsAllOfItsPageAndOneGivenAsAPageKeepsWhatEveryVariantKeeps) {
+    std::set<std::string> ran;
+    const auto mark = [&](std::string name) { return Effect([&ran, name] { ran.insert(name); }); };
+    const Page base = say("base")
+                          .at(Side::top)
+                          .then(mark("own"))
+                          .atLetter(1, mark("own letter"))
+                          .everyFrame(mark("own frame"))
+                          .alwaysThen(mark("kept"))
+                          .alwaysAtLetter(1, mark("kept letter"))
+                          .alwaysEveryFrame(mark("kept frame"));
+    const std::set<std::string> all{"own", "own letter", "own frame", "kept", "kept letter", "kept frame"};
+    const std::set<std::string> kept{"kept", "kept letter", "kept frame"};
+    const struct {
+        const char* what;
+        Page page;
+        std::string words;
+        Side side;
+        std::set<std::string> effects;
+    } cases[] = {
+        {"no variant", base, "base", Side::top, all},
+        {"in words", base.when(always, "words"), "words", Side::top, all},
+        {"as a page",
+         base.when(always, say("a page").then(mark("its own"))),
+         "a page",
+         Side::top,
+         {"kept", "kept letter", "kept frame", "its own"}},
+        {"as a page within one", base.when(always, say("outer").when(always, say("inner"))), "inner", Side::top, kept},
+        {"as a page with a side", base.when(always, say("low").at(Side::bottom)), "low", Side::bottom, kept},
+    };
+    for (const auto& [what, page, words, side, effects] : cases) {
+        SCOPED_TRACE(what);
+        game.enterTestRoom();
+        ran.clear();
+        playPages({page, close(3)});
+        ASSERT_TRUE(game.waitUntil([&] { return director->talkEnd(); }, 60));
+        EXPECT_EQ(director->text(), words);
+        EXPECT_EQ(director->side(), side);
+        EXPECT_EQ(ran, effects);
+        readOn(game);
+    }
+}
+
 TEST_F(Dialogue, JumpsChainsAndPagesThatTurnThemselves) {
     global.route = Route::genocide;
     play({

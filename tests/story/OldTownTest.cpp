@@ -91,6 +91,15 @@ TEST_F(OldTown, TheWardenKeepsTheKeyUntilSheWantsItAndHasRoom) {
     play.goThrough({"rmRRHLankrig", "rmRRHAlleyway", "rmRRHTown2"});
 }
 
+TEST_F(OldTown, SheCanTurnTheKeyDownWithHerPocketsFull) {
+    global.item.fill("Chocolate");
+    startIn("rmRRHTown2", {80, 320});
+    play.use("objPondrelNPC", {Answer::right}, warden);
+    EXPECT_TRUE(play.hasRead("No. Nor would I be."));
+    EXPECT_FALSE(play.hasRead("Your inventory is full.")) << "she asked for nothing";
+    EXPECT_EQ(global.pondrelState, keyRefused);
+}
+
 TEST_F(OldTown, OnGenocideTheKeyLiesThereOnTheFirstVisitAloneAndIsGoneOnceSheLeavesIt) {
     global.route = Route::genocide;
     const auto comeBack = [&] { play.goThrough({"rmRRHIlvetKnowledge", "rmRRHTown2"}); };
