@@ -234,6 +234,7 @@ public:
         Audio& audio = game_.world.audio();
         const Snapshot now = listen(audio);
         World& world = game_.world;
+        const std::vector<std::string> restarted = restarts();
         const bool fighting = world.exists("objToFight") || world.exists("objFight");
         if (world.room().name != room_) {
             room_ = world.room().name;
@@ -241,6 +242,9 @@ public:
             lastPage_.clear();
         } else if (++frames_ == 1) {
             arrive(now);
+        }
+        if (frames_ < 2) {
+            for (const std::string& tune : restarted) fault(tune + " starts again as she enters");
         } else {
             if (auto* director = world.first<objGLOBALDIALOGUE>()) lastPage_ = firstLine(director->text());
             const bool shopping = world.exists("objShop");
@@ -251,6 +255,7 @@ public:
                                    : lastPage_.empty()                 ? ""
                                                                        : "after " + lastPage_;
             compare(before_, now, at);
+            for (const std::string& tune : restarted) heard(tune, starts, at);
             if (now.route == before_.route && now.monstersLeft == before_.monstersLeft) checkPitches(now);
         }
         watchTheBattle(now);
@@ -274,6 +279,16 @@ public:
 
 private:
     void fault(const std::string& what) { faults_ += room_ + ": " + what + "\n"; }
+
+    /// The tunes started in the last frame that were playing before it.
+    std::vector<std::string> restarts() {
+        std::vector<std::string> tunes;
+        const std::vector<std::string>& started = game_.started();
+        for (; noted_ < started.size(); ++noted_) {
+            if (before_.paused.contains(started[noted_])) tunes.push_back(started[noted_]);
+        }
+        return tunes;
+    }
 
     void arrive(const Snapshot& now) {
         const auto row = std::ranges::find_if(
@@ -370,6 +385,7 @@ private:
     bool wasEntering_ = false;
     bool wasInBattle_ = false;
     std::vector<std::string> pausedByTheBattle_;
+    std::size_t noted_ = 0;
     std::set<const Cue*> met_;
     std::string faults_;
 };
@@ -380,6 +396,7 @@ TEST_P(Music, IsHeardInEachRoomAndAtEachMomentAsTheTablesSay) {
     Harness game;
     game.host.currentMonth = 10;
     Ear ear(game, GetParam());
+    game.listen();
     game.afterFrame = [&] { ear.afterFrame(); };
     playTheWholeGame(game, GetParam());
     EXPECT_EQ(ear.faults(), "");

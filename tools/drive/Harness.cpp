@@ -31,7 +31,9 @@ Harness::Harness(Mixer* mixer) : assets(findAssetsFolder(), readOpacity), world(
     setUpGame(world);
 }
 
-Harness::~Harness() = default;
+Harness::~Harness() {
+    world.audio().logStarts(nullptr);
+}
 
 void Harness::newGame() {
     global = {};
