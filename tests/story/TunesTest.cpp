@@ -278,7 +278,10 @@ public:
     int battlesPausingAndResuming = 0;
 
 private:
-    void fault(const std::string& what) { faults_ += room_ + ": " + what + "\n"; }
+    /// The first few are enough to tell what is wrong, and a fault of every frame would take long to write down.
+    void fault(const std::string& what) {
+        if (std::ranges::count(faults_, '\n') < 40) faults_ += room_ + ": " + what + "\n";
+    }
 
     /// The tunes started in the last frame that were playing before it.
     std::vector<std::string> restarts() {
