@@ -47,6 +47,7 @@ TEST_F(BattleTest, TheLevelRisesOnReachingTheExperienceNeededAndNotBefore) {
         global.expp = experience;
         game.world.chance().seed(7);
         meet(enemy::pondrel);
+        game.listen();
         fighter.kill();
     };
     killWith(0);
@@ -56,6 +57,7 @@ TEST_F(BattleTest, TheLevelRisesOnReachingTheExperienceNeededAndNotBefore) {
     for (const auto& [experience, level] : {std::pair(9 - reward, 1), {10 - reward, 2}, {11 - reward, 2}}) {
         killWith(experience);
         EXPECT_EQ(global.lv, level) << global.expp << " of 10";
+        EXPECT_EQ(game.hasStarted("sndLevelUp"), level == 2) << global.expp << " of 10";
     }
 }
 

@@ -98,8 +98,10 @@ TEST_F(MenusTest, EachItemHealsOrIsWornForItsOwnAmount) {
         global.hpMax = 99;
         global.hp = 1;
         carry({name});
+        game.listen();
         act(0, objMainChar::useItem);
         EXPECT_EQ(global.hp - 1 + global.atkb + global.defb, amount) << name;
+        EXPECT_EQ(game.hasStarted("sndHeal"), global.hp > 1) << name;
     }
 }
 

@@ -63,11 +63,16 @@ TEST_F(Saving, SheSavesAtASavePointAndContinuesFromThere) {
     ASSERT_NE(saved.x, 400.5);
     ASSERT_NE(saved.y, 240);
     game.world.make("objSavePoint", saved + Point{30, 0});
+    game.listen();
     for (int pages = 0; pages < 200 && game.count("objSaveMessage") == 0; ++pages) game.press(Key::Z);
     game.wait(2);
     EXPECT_TRUE(game.shows("Wren | LV 1 | 00:0")) << game.drawn();
+    EXPECT_EQ(global.hp, 20);
+    EXPECT_TRUE(game.hasStarted("sndHeal"));
+    EXPECT_FALSE(game.hasStarted("sndSaved"));
     game.press(Key::Z);
     EXPECT_TRUE(game.shows("File Saved!") && game.shows("Return | Quit") && global.hasSave);
+    EXPECT_TRUE(game.hasStarted("sndSaved"));
     game.press(Key::Enter);
     game.wait(4);
     EXPECT_TRUE(player().canMove);
