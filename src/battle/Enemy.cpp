@@ -26,12 +26,14 @@ void Enemy::onFlee() {
 
 void Enemy::script() {
     if (fight().num > 0) return fight().beginAttack(attack());
-    fight().speak(fight().gpos == Command::fight ? chance().pickFrom(fight().row().hurt) : fight().speech());
+    fight().speak(fight().gpos == Command::fight ? chance().pickFrom(fight().row().hurt, "hurt lines")
+                                                 : fight().speech());
 }
 
 std::string Enemy::flavour() {
     const EnemyRow& lines = fight().row();
-    return chance().pickFrom(fight().enemyIsWeak() && !lines.scared.empty() ? lines.scared : lines.regular);
+    return chance().pickFrom(fight().enemyIsWeak() && !lines.scared.empty() ? lines.scared : lines.regular,
+                             "flavour lines");
 }
 
 World& Enemy::world() const {

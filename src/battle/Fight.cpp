@@ -46,11 +46,11 @@ void objFight::create() {
     chooseEnemy();
     monsterHpKr = monsterHp = row_.hp;
     atkM = row_.attack;
-    expP_ = chance().pickFrom(row_.exp);
-    gldP_ = chance().pickFrom(row_.gold);
+    expP_ = chance().pickFrom(row_.exp, "EXP rewards");
+    gldP_ = chance().pickFrom(row_.gold, "GOLD rewards");
     kr = global.hp;
     textM_.start(row_.intro);
-    if (row_.keepsSpeech) speech_ = chance().pickFrom(row_.speech);
+    if (row_.keepsSpeech) speech_ = chance().pickFrom(row_.speech, "speech lines");
     world().make<objBattleBack>(view());
     world().make<objBattleGround>(boxCentre());
     if (!row_.music.empty()) audio().loop(row_.music);
@@ -173,7 +173,7 @@ void objFight::narrate(std::string_view text) {
 
 void objFight::beginEnemyTurn() {
     // The enemy answers the stage whose text was just read, so it picks its words before the act is counted.
-    if (!row_.speech.empty() && !row_.keepsSpeech) speech_ = chance().pickFrom(row_.speech);
+    if (!row_.speech.empty() && !row_.keepsSpeech) speech_ = chance().pickFrom(row_.speech, "speech lines");
     for (int act = 1; act < actCount(); ++act) {
         if (!stage(act).speech.empty()) speech_ = stage(act).speech;
     }

@@ -72,7 +72,7 @@ void objSoulDie::onTimer(int timer) {
 void objSoulDie::turnPage() {
     if (page_ == Page::none) {
         page_ = Page::encouragement;
-        text_.start(chance().pickFrom(encouragements), pace);
+        text_.start(chance().pickFrom(encouragements, "encouragements"), pace);
     } else if (page_ == Page::encouragement) {
         page_ = Page::name;
         text_.start(global.name + ".{30}\nGet up already.", pace);

@@ -23,6 +23,8 @@ public:
     int num() const { return num_; }
     /// The whole of the page's words, without their marks.
     std::string text() const { return typewriter_.text(); }
+    /// How many of them are on show.
+    int lettersShown() const { return typewriter_.shown(); }
     /// Whether the whole page is shown.
     bool talkEnd() const { return page_ && typewriter_.complete(); }
     /// Whether two answers are shown.

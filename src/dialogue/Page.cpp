@@ -13,12 +13,33 @@ Page changed(Page page, Change change) {
     return page;
 }
 
+template <class T>
+void prepend(const std::vector<T>& first, std::vector<T>& to) {
+    to.insert(to.begin(), first.begin(), first.end());
+}
+
 Page formOf(const Page& page, const Page::Variant& variant) {
-    if (!variant.wordsOnly) return variant.page;
-    return changed(page, [&](Page& form) {
-        form.text = variant.page.text;
-        form.variants.clear();
+    if (variant.wordsOnly) {
+        return changed(page, [&](Page& form) {
+            form.text = variant.page.text;
+            form.variants.clear();
+        });
+    }
+    return changed(variant.page, [&](Page& form) {
+        prepend(page.keptEffects.opening, form.keptEffects.opening);
+        prepend(page.keptEffects.everyFrame, form.keptEffects.everyFrame);
+        prepend(page.keptEffects.atLetters, form.keptEffects.atLetters);
+        if (!form.side) form.side = page.side;
     });
+}
+
+/// The form as it is played: what every variant keeps runs first, then its own.
+Page played(Page form) {
+    prepend(form.keptEffects.opening, form.openingEffects);
+    prepend(form.keptEffects.everyFrame, form.frameEffects);
+    prepend(form.keptEffects.atLetters, form.letterEffects);
+    form.keptEffects = {};
+    return form;
 }
 
 bool isGenocide() {
@@ -44,7 +65,7 @@ Text Text::oneOf(const std::vector<Text>& texts) {
 
 std::string Text::choose(Chance& chance) const {
     if (wordings_.empty()) return {};
-    return wordings_.size() == 1 ? wordings_.front()() : chance.pickFrom(wordings_)();
+    return wordings_.size() == 1 ? wordings_.front()() : chance.pickFrom(wordings_, "wordings")();
 }
 
 std::vector<std::string> Text::wordings() const {
@@ -121,6 +142,18 @@ Page Page::everyFrame(Effect effect) const {
     return changed(*this, [&](Page& page) { page.frameEffects.push_back(std::move(effect)); });
 }
 
+Page Page::alwaysThen(Effect effect) const {
+    return changed(*this, [&](Page& page) { page.keptEffects.opening.push_back(std::move(effect)); });
+}
+
+Page Page::alwaysAtLetter(int letter, Effect effect) const {
+    return changed(*this, [&](Page& page) { page.keptEffects.atLetters.push_back({letter, std::move(effect)}); });
+}
+
+Page Page::alwaysEveryFrame(Effect effect) const {
+    return changed(*this, [&](Page& page) { page.keptEffects.everyFrame.push_back(std::move(effect)); });
+}
+
 Page Page::when(Condition condition, Text words) const {
     return changed(*this, [&](Page& page) {
         page.variants.push_back({std::move(condition), {.text = std::move(words)}, true});
@@ -154,7 +187,7 @@ Page Page::resolved(Director& director) const {
     for (const Variant& variant : variants) {
         if (variant.condition(director)) return formOf(*this, variant).resolved(director);
     }
-    return *this;
+    return played(*this);
 }
 
 std::vector<Page> Page::forms() const {

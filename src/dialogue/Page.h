@@ -86,6 +86,12 @@ struct Page {
         int letter;
         Effect effect;
     };
+    /// Effects of a page that every variant of it keeps, whether the variant is given as words or as a page.
+    struct KeptEffects {
+        std::vector<Effect> opening;
+        std::vector<Effect> everyFrame;
+        std::vector<LetterEffect> atLetters;
+    };
 
     Kind kind = Kind::text;
     Text text;
@@ -100,6 +106,7 @@ struct Page {
     std::vector<Effect> openingEffects;
     std::vector<Effect> frameEffects;
     std::vector<LetterEffect> letterEffects;
+    KeptEffects keptEffects;
     std::vector<Variant> variants;
 
     // Delivery.
@@ -130,16 +137,23 @@ struct Page {
     Page waiting() const;
     Page label(std::string pageName) const;
 
-    // Effects. They run after the page has chosen its variant and its words.
+    // Effects. They run after the page has chosen its variant and its words. Those of `then`, `atLetter` and
+    // `everyFrame` are this form's own, and a variant given as a page has its own instead; those of the `always`
+    // forms belong to the page whichever variant it takes: a heal that every candle gives, the music that a scene
+    // starts whatever is said over it.
 
     /// Once, as the page opens.
     Page then(Effect effect) const;
     /// Once, as that letter appears (counted from 1), even if the player hurries past it.
     Page atLetter(int letter, Effect effect) const;
     Page everyFrame(Effect effect) const;
+    Page alwaysThen(Effect effect) const;
+    Page alwaysAtLetter(int letter, Effect effect) const;
+    Page alwaysEveryFrame(Effect effect) const;
 
     // Variants. As the page opens, the first whose condition holds is taken. Given only words, a variant keeps
-    // everything else of this page; given a page, it keeps nothing.
+    // everything else of this page. Given a page, it keeps the effects of the `always` forms and, unless it says
+    // where the box goes, the box's side; its words, delivery, turning and other effects are its own.
 
     Page when(Condition condition, Text words) const;
     Page when(Condition condition, Page other) const;
@@ -150,7 +164,7 @@ struct Page {
     Page onRight(Text words) const;
     Page onRight(Page other) const;
 
-    /// This page, or the variant of it that holds now.
+    /// This page, or the variant of it that holds now, with all of its effects as its own.
     Page resolved(Director& director) const;
     /// This page and every variant of it.
     std::vector<Page> forms() const;

@@ -172,7 +172,7 @@ class objBorvalAttack3 final : public AttackObject {
     void onTimer(int timer) override {
         switch (named<Timer>(timer)) {
             case volley:
-                for (const Point place : chance().pickFrom(patterns)) {
+                for (const Point place : chance().pickFrom(patterns, "volley patterns")) {
                     world().make("objBorvalFireCenterBig", boxCentre() + place);
                 }
                 setTimer(volley, byRoute(30, 10));

@@ -71,7 +71,7 @@ void objYourNameShow::step() {
     animateWord();
     if (accepted() && pos == back) return handOverTo<objNameYourself>();
     const SpecialName& row = specialName(global.name);
-    reaction = chance().pickFrom(row.reactions);
+    reaction = chance().pickFrom(row.reactions, "reactions to the name");
     if (row.verdict == SpecialName::Verdict::endsGame) world().endGame();
 }
 

@@ -39,6 +39,8 @@ void objQuitting::onKeys() {
 
 void objQuitting::step() {
     if (above(alp, quitLevel)) world().endGame();
+    // Every track and every sound takes its volume, also those heard in one place only, such as the king's house
+    // theme and the creak of a door: at 0 % nothing of its kind is heard.
     audio().setVolumes(global.mus, global.snd);
 }
 

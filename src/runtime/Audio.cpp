@@ -10,6 +10,7 @@ namespace corvie {
 void Audio::start(std::string_view name, bool looped) {
     const Recording& recording = assets_.recording(name);
     playing_.push_back({nextVoice_++, &recording, looped});
+    if (startLog_) startLog_->push_back(recording.name);
     const Tuning tuning = heard(recording);
     if (mixer_) mixer_->start(playing_.back().voice, recording, looped, tuning.gain, tuning.pitch);
 }

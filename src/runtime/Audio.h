@@ -49,6 +49,10 @@ public:
     double loudness(std::string_view name) const;
     void setVolumes(double music, double sounds);
 
+    /// From now on the name of every sound and track started is added to `log`, until this is given null: a sound
+    /// short enough to end within its frame leaves no other trace. Nothing is kept while there is no log.
+    void logStarts(std::vector<std::string>* log) { startLog_ = log; }
+
     void advance(double seconds);
     /// Silence, and every gain and pitch as at the start.
     void reset();
@@ -78,6 +82,7 @@ private:
     double musicVolume_ = 1;
     double soundVolume_ = 1;
     Mixer::Voice nextVoice_ = 0;
+    std::vector<std::string>* startLog_ = nullptr;
 };
 
 } // namespace corvie

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <string>
+#include <string_view>
+
+#include "runtime/Fault.h"
 
 namespace corvie {
 
@@ -19,10 +23,12 @@ public:
 
     template <class T>
     T pick(std::initializer_list<T> values) {
-        return pickFrom(values);
+        return pickFrom(values, "choices");
     }
+    /// One of `values`. Of none, a Fault that names them by `what` ("flavour lines").
     template <class Range>
-    const auto& pickFrom(const Range& values) {
+    const auto& pickFrom(const Range& values, std::string_view what) {
+        if (std::empty(values)) throw Fault("one of the " + std::string(what) + " is to be picked, but there are none");
         return *std::next(std::begin(values), whole(0, static_cast<int>(std::size(values)) - 1));
     }
 

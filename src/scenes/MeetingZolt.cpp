@@ -90,11 +90,9 @@ Block cactusPuzzle() {
             .pages = {
                 zolt(ZoltFace::aloof, "* Eight cacti. Eight bows.\n  My guests will adore it,\n  however briefly.")
                     .at(Side::top)
-                    .then(zoltTakesTheStage)
+                    .alwaysThen(zoltTakesTheStage)
                     .onGenocide(
-                        zolt(ZoltFace::pondering, "* That cactus on the road.\n  I cannot stop thinking\n  about it.")
-                            .at(Side::top)
-                            .then(zoltTakesTheStage)),
+                        zolt(ZoltFace::pondering, "* That cactus on the road.\n  I cannot stop thinking\n  about it.")),
                 zolt(ZoltFace::confident, "* I toiled all night! Soon\n  I shall even decide what\n  the puzzle is!")
                     .onGenocide(zolt(ZoltFace::aloof, "* It had a way of looking\n  at one. From behind\n  itself.")),
                 gorlath(GorlathFace::amused, "ZOLT,{15} IT'S A CAVE.{15}\nWE DON'T GET NIGHTS.")
@@ -160,9 +158,8 @@ Block quiz() {
             ask("", "Spaghetti", "Tacos").resetCursor(),
             zolt(ZoltFace::glorious,
                  "* Correct!{15} It is the only\n  dish that looks the same\n  once it falls through me!")
-                .then(zoltAtEase())
-                .onRight(zolt(ZoltFace::pondering, "* Wrong.{15} But I cannot find\n  it in me to blame you.")
-                             .then(zoltAtEase())),
+                .alwaysThen(zoltAtEase())
+                .onRight(zolt(ZoltFace::pondering, "* Wrong.{15} But I cannot find\n  it in me to blame you.")),
             zolt(ZoltFace::confident, "* Three out of three! You\n  know me better than my\n  own brother!")
                 .onRight(zolt(ZoltFace::aloof, "* For some reason that no\n  one will tell me...")),
             zolt(ZoltFace::elated, "* Stupendous! So this is\n  what it is to be listened\n  to!")

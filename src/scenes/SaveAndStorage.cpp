@@ -12,7 +12,7 @@ void heal(Director& d) {
 
 /// Every candle heals with its first letter, and opens the save box after its last.
 std::vector<Page> byCandlelight(std::vector<Page> pages) {
-    pages.front() = pages.front().atLetter(1, heal);
+    pages.front() = pages.front().alwaysAtLetter(1, heal);
     pages.push_back(handOver().then(create("objSaveMessage")));
     return pages;
 }

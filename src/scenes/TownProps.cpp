@@ -45,8 +45,10 @@ void acceptPaper(Director& d) {
     global.brivelState = true;
 }
 
-Page receive(const char* words) {
-    return say(words).when(pocketsFull, "* Your inventory is full.");
+/// Where she may also have turned it down, `refused` is what follows, and it comes before any word about her pockets.
+Page receive(const char* words, std::optional<Page> refused = std::nullopt) {
+    const Page given = say(words);
+    return (refused ? given.onRight(*refused) : given).when(pocketsFull, "* Your inventory is full.");
 }
 
 Block stall() {
@@ -106,7 +108,7 @@ std::vector<Page> offerKeyAfter(std::vector<Page> pages) {
     pages.insert(pages.end(), {
                                   ask("", "Give\nme\nthe key", "I'm\nnot\nready"),
                                   say("* (Well,{12} it's your neck now.)").onRight("* (No. Nor would I be.)"),
-                                  receive("* (You got the Alley Key.)").onRight(close(3).then(refuseKey)),
+                                  receive("* (You got the Alley Key.)", close(3).then(refuseKey)),
                                   close(3).then(acceptKey),
                               });
     return pages;

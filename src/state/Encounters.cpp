@@ -43,7 +43,8 @@ void resumeAreaMusic(Audio& audio) {
 void drawRandomEnemy(World& world) {
     const auto& roamers = world.provided<Roamers>().ofArea;
     const auto found = roamers.find(global.area);
-    if (found != roamers.end() && !found->second.empty()) global.enemyIndex = world.chance().pickFrom(found->second);
+    if (found != roamers.end() && !found->second.empty())
+        global.enemyIndex = world.chance().pickFrom(found->second, "roaming enemies");
 }
 
 void objGrindThing::step() {

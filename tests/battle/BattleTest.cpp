@@ -47,6 +47,7 @@ TEST_F(BattleTest, TheLevelRisesOnReachingTheExperienceNeededAndNotBefore) {
         global.expp = experience;
         game.world.chance().seed(7);
         meet(enemy::pondrel);
+        game.listen();
         fighter.kill();
     };
     killWith(0);
@@ -56,6 +57,7 @@ TEST_F(BattleTest, TheLevelRisesOnReachingTheExperienceNeededAndNotBefore) {
     for (const auto& [experience, level] : {std::pair(9 - reward, 1), {10 - reward, 2}, {11 - reward, 2}}) {
         killWith(experience);
         EXPECT_EQ(global.lv, level) << global.expp << " of 10";
+        EXPECT_EQ(game.hasStarted("sndLevelUp"), level == 2) << global.expp << " of 10";
     }
 }
 
@@ -188,6 +190,27 @@ TEST_F(BattleTest, MercySparesOnlyAnEnemyThatHasYielded) {
         fighter.awaitTurn();
         EXPECT_EQ(fight() == nullptr, yielded);
         EXPECT_EQ(global.g > 0, yielded);
+    }
+}
+
+TEST_F(BattleTest, TheEnemysNameAndSpareAreInYellowOnlyOnceItHasYielded) {
+    // FIGHT and ACT name the enemy; MERCY offers to spare it. From FIGHT, Left goes round to MERCY.
+    const std::vector<Key> menus[] = {{Key::Z}, {Key::Right, Key::Z}, {Key::Left, Key::Z}};
+    for (const bool yielded : {false, true}) {
+        for (const auto& keys : menus) {
+            meet(enemy::pondrel);
+            fight()->spareable = yielded;
+            for (const Key key : keys) {
+                game.press(key);
+                game.wait(6);
+            }
+            const std::string offer = fight()->gact == BattleState::mercy ? "* Spare" : fight()->row().name;
+            const DrawnText* shown = game.frame().text(offer);
+            ASSERT_NE(shown, nullptr) << offer << " in " << game.drawn();
+            EXPECT_TRUE(shown->inColour(offer, yielded ? colours::yellow : colours::white))
+                << offer << (yielded ? " once it has yielded" : " before it yields") << '\n'
+                << game.frame().listing();
+        }
     }
 }
 
@@ -482,6 +505,23 @@ TEST_F(BattleTest, TheLastKillOfTheAreaTurnsTheRouteAndThenNobodyComes) {
         fighter.transcript.clear();
         EXPECT_FALSE(approach(index));
         EXPECT_EQ(fighter.transcript, "* But nobody came.\n");
+    }
+}
+
+TEST_F(BattleTest, AFirstAreaEnemyInTheSecondAreaEndsItsTurnWithAFaultThatNamesTheEmptyFlavourLines) {
+    // Nobody comes in its place, and the empty battle has no line for the menu.
+    game.enterTestRoom();
+    global.area = 2;
+    global.area2monsters = 5;
+    global.enemyIndex = enemy::pondrel;
+    game.world.make("objToFight", game.player().position());
+    while (!fight()) game.wait(1);
+    fight()->endTurn();
+    try {
+        game.wait(2);
+        FAIL() << "the turn ended with a line from nowhere";
+    } catch (const Fault& fault) {
+        EXPECT_NE(std::string(fault.what()).find("flavour lines"), std::string::npos) << fault.what();
     }
 }
 

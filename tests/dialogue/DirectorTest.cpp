@@ -56,6 +56,20 @@ TEST_F(Dialogue, TypesAtThePaceOfItsMarks) {
     EXPECT_EQ(framesUntilShown("xyz"), 4);
 }
 
+TEST_F(Dialogue, AColourMarkColoursOnlyTheLettersUpToItsEnd) {
+    playPages({say("* Only {red}two{/} are\n  {yellow}left{/} here.")});
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("here."); }, 300));
+    const DrawnText* page = game.frame().text("here.");
+    ASSERT_NE(page, nullptr);
+    for (const auto& [part, colour] : {std::pair{"* Only ", colours::white},
+                                       {"two", colours::red},
+                                       {" are", colours::white},
+                                       {"left", colours::yellow},
+                                       {" here.", colours::white}}) {
+        EXPECT_TRUE(page->inColour(part, colour)) << '"' << part << "\" in " << game.frame().listing();
+    }
+}
+
 TEST_F(Dialogue, KeysHurryAndTurnPagesButNeverPassAChoice) {
     playPages({say("one{90} and more"), say("second page"), ask("Well?", "Yes", "No"), close(3)});
     game.press(Key::X);
@@ -145,6 +159,23 @@ TEST_F(Dialogue, AnswersChooseVariantsAndTheCursorStaysUntilReset) {
     EXPECT_EQ(global.event, StoryEvent::asleep);
 }
 
+TEST_F(Dialogue, TheHeartStandsJustLeftOfTheAnswerThatIsChosen) {
+    playPages({ask("* Tea?", "Yes", "Never")});
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("Never"); }, 300));
+    for (const auto& [key, chosen, other] : {std::tuple{Key::Right, "Never", "Yes"}, {Key::Left, "Yes", "Never"}}) {
+        game.press(key);
+        const FrameRecord& frame = game.frame();
+        const auto hearts = frame.spritesNamed("sprSoul");
+        ASSERT_EQ(hearts.size(), 1U) << frame.listing();
+        const DrawnText* near = frame.text(chosen);
+        const DrawnText* far = frame.text(other);
+        ASSERT_TRUE(near && far) << frame.listing();
+        const Point heart = hearts[0]->at;
+        EXPECT_LT(heart.x, near->at.x) << chosen;
+        EXPECT_LT(distance(heart, near->at), distance(heart, far->at)) << chosen << '\n' << frame.listing();
+    }
+}
+
 TEST_F(Dialogue, EffectsRunOnceEvenWhenHurriedPast) {
     int opened = 0;
     int reached = 0;
@@ -172,6 +203,49 @@ TEST_F(Dialogue, EffectsRunOnceEvenWhenHurriedPast) {
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(reached, 1);
     EXPECT_EQ(hurriedPast, 1);
+}
+
+TEST_F(Dialogue, AVariantInWordsKeepsAllOfItsPageAndOneGivenAsAPageKeepsWhatEveryVariantKeeps) {
+    std::set<std::string> ran;
+    const auto mark = [&](std::string name) { return Effect([&ran, name] { ran.insert(name); }); };
+    const Page base = say("base")
+                          .at(Side::top)
+                          .then(mark("own"))
+                          .atLetter(1, mark("own letter"))
+                          .everyFrame(mark("own frame"))
+                          .alwaysThen(mark("kept"))
+                          .alwaysAtLetter(1, mark("kept letter"))
+                          .alwaysEveryFrame(mark("kept frame"));
+    const std::set<std::string> all{"own", "own letter", "own frame", "kept", "kept letter", "kept frame"};
+    const std::set<std::string> kept{"kept", "kept letter", "kept frame"};
+    const struct {
+        const char* what;
+        Page page;
+        std::string words;
+        Side side;
+        std::set<std::string> effects;
+    } cases[] = {
+        {"no variant", base, "base", Side::top, all},
+        {"in words", base.when(always, "words"), "words", Side::top, all},
+        {"as a page",
+         base.when(always, say("a page").then(mark("its own"))),
+         "a page",
+         Side::top,
+         {"kept", "kept letter", "kept frame", "its own"}},
+        {"as a page within one", base.when(always, say("outer").when(always, say("inner"))), "inner", Side::top, kept},
+        {"as a page with a side", base.when(always, say("low").at(Side::bottom)), "low", Side::bottom, kept},
+    };
+    for (const auto& [what, page, words, side, effects] : cases) {
+        SCOPED_TRACE(what);
+        game.enterTestRoom();
+        ran.clear();
+        playPages({page, close(3)});
+        ASSERT_TRUE(game.waitUntil([&] { return director->talkEnd(); }, 60));
+        EXPECT_EQ(director->text(), words);
+        EXPECT_EQ(director->side(), side);
+        EXPECT_EQ(ran, effects);
+        readOn(game);
+    }
 }
 
 TEST_F(Dialogue, JumpsChainsAndPagesThatTurnThemselves) {

@@ -140,8 +140,10 @@ TEST_F(Bosses, TheKingsExperienceRaisesTheLevelOnReachingTheThresholdAndNotBefor
         packLunch();
         meet(enemy::borval);
         ASSERT_EQ(global.expn, 30);
+        game.listen();
         fighter.kill();
         EXPECT_EQ(global.lv, level) << global.expp << " of 30";
+        EXPECT_EQ(game.hasStarted("sndLevelUp"), level == 3);
     }
 }
 

@@ -54,18 +54,27 @@ TEST_P(Monsters, CanBeFledFromSparedAndKilled) {
     meet();
     ASSERT_EQ(fight()->row().fleeable, !guard);
     if (!guard) {
+        game.listen();
         fighter.flee();
         EXPECT_EQ(fight(), nullptr);
+        EXPECT_TRUE(game.hasStarted("sndFlee"));
+        EXPECT_FALSE(game.hasStarted("sndDust"));
         meet();
     }
 
+    game.listen();
     fighter.befriend();
     EXPECT_GE(global.g, monster.leastGold);
     EXPECT_EQ(global.expp, 0);
     EXPECT_EQ(global.route, Route::pacifist);
+    EXPECT_TRUE(game.hasStarted("sndDust"));
+    EXPECT_FALSE(game.hasStarted("sndSlash"));
 
     meet();
+    game.listen();
     fighter.kill();
+    EXPECT_TRUE(game.hasStarted("sndSlash") && game.hasStarted("sndDust"));
+    EXPECT_TRUE(game.hasStarted("sndMonsterHurt") || game.hasStarted("sndMonsterHurtEcho"));
     EXPECT_GE(global.expp, monster.leastExp);
     EXPECT_EQ(global.kills, 1);
     EXPECT_EQ(global.route, Route::neutral);
@@ -89,8 +98,10 @@ TEST_P(Monsters, EachAttackHurtsASoulThatIdlesAndCanBeDodged) {
     for (int turn = 0; turn < 24; ++turn) {
         attack.clear();
         hpLost = 0;
+        game.listen();
         fighter.act(0);
         if (fighter.dodges == (hpLost == 0)) hurtBy[attack].insert(hpLost > 0);
+        EXPECT_EQ(game.hasStarted("sndSoulHurt"), hpLost > 0) << attack;
     }
     EXPECT_EQ(hurtBy.size(), monster.attacks);
     for (const auto& [name, outcomes] : hurtBy) {

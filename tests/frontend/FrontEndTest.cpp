@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <set>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "frontend/Password.h"
 #include "platform/PixelCanvas.h"
@@ -272,6 +275,33 @@ TEST_F(FrontEnd, SettingsAreHeldToTheirRangesReachEveryTrackAndSurviveARestart) 
     EXPECT_EQ(game.world.audio().loudness("sndDoorOpen"), 0);
     press({Key::Down, Key::Z, Key::Up, Key::Z, Key::Up, Key::Z});
     EXPECT_TRUE(game.shows("Name the fallen")) << "Return gives the menu its keys back";
+}
+
+TEST_F(FrontEnd, TheVolumesReachEveryTrackAndEverySoundInPlay) {
+    // Those that are heard in one place or on one route only are as much under the volumes as the rest.
+    constexpr std::string_view local[] = {
+        "musElderHome",      "musExcessOfToxicity_Geno", "musMinorPanic", "musNoMoreAshenturn",
+        "musKravblade",      "sndQuaxlenEncuntler",      "sndDoorOpen",   "sndExplosion",
+        "sndSoulMoveQuaxlen"};
+    std::vector<std::string> every;
+    for (const char* folder : {"music", "sounds"}) {
+        for (const auto& file : std::filesystem::directory_iterator(game.assets.path(folder))) {
+            every.push_back(file.path().stem().string());
+        }
+    }
+    for (const std::string_view name : local) EXPECT_NE(std::ranges::find(every, name), every.end()) << name;
+
+    beginGame(game, "Ada");
+    const struct { double music, sounds; } cases[] = {{0, 0}, {0.5, 0.25}, {0.3, 1}, {1, 0}};
+    for (const auto [music, sounds] : cases) {
+        SCOPED_TRACE(std::to_string(music) + " and " + std::to_string(sounds));
+        global.mus = music;
+        global.snd = sounds;
+        game.wait(1);
+        for (const std::string& name : every) {
+            EXPECT_DOUBLE_EQ(game.world.audio().loudness(name), name.starts_with("mus") ? music : sounds) << name;
+        }
+    }
 }
 
 TEST_F(FrontEnd, AVolumeStepsByOneStopsAtItsEndsAndIsStoredAtOnce) {

@@ -100,7 +100,7 @@ TEST_F(MenusTest, EachItemHealsOrIsWornForItsOwnAmountAndSaysHowItWasUsed) {
         global.hpMax = 99;
         global.hp = 1;
         carry({name});
-        game.world.audio().stopAll();
+        game.listen();
         const std::string page = act(0, objMainChar::useItem);
         EXPECT_EQ(global.hp - 1 + global.atkb + global.defb, amount) << name;
         const bool heals = global.hp > 1;
@@ -108,8 +108,8 @@ TEST_F(MenusTest, EachItemHealsOrIsWornForItsOwnAmountAndSaysHowItWasUsed) {
         EXPECT_EQ(page,
                   heals ? "* You " + verb + " the " + name + ".\n* You've recovered " + std::to_string(amount) + " HP."
                         : "* You equipped the " + std::string(name) + '.');
-        EXPECT_TRUE(game.world.audio().playing(heals ? "sndHeal" : "sndConfusionSpell")) << name;
-        EXPECT_FALSE(game.world.audio().playing(heals ? "sndConfusionSpell" : "sndHeal")) << name;
+        EXPECT_EQ(game.hasStarted("sndHeal"), heals) << name;
+        EXPECT_EQ(game.hasStarted("sndConfusionSpell"), !heals) << name;
     }
 }
 
@@ -122,6 +122,16 @@ TEST_F(MenusTest, ArmourSwapsWithWhatIsWornAndAnUnknownItemCanOnlyBeDropped) {
     EXPECT_EQ(namesIn(global.item), (Names{"Bandage", "Moon Rock"}));
     act(1, objMainChar::dropItem);
     EXPECT_EQ(namesIn(global.item), Names{"Bandage"});
+}
+
+TEST_F(MenusTest, TheSummaryShowsHerNameLevelHpOutOfHerMaximumAndGold) {
+    global.name = "Wren";
+    global.lv = 3;
+    global.hp = 7;
+    global.hpMax = 28;
+    global.g = 42;
+    tap({Key::C});
+    EXPECT_TRUE(game.shows("Wren | lv | 3 | hp | 7 | / | 28 | g | 42")) << game.drawn();
 }
 
 TEST_F(MenusTest, TheStatPageShowsTheWeaponsBonusOnAttackAndTheArmoursOnDefence) {
@@ -278,32 +288,41 @@ TEST_F(MenusTest, NoKeysLoseOrDoubleAnItemInTheStorageBox) {
     EXPECT_TRUE(boxWasFull);
 }
 
-TEST_F(MenusTest, TheStorageBoxMarksEmptySlotsInRedAndPutsTheHeartOnTheSlotChosen) {
-    carry({"Stick", "Grittle"});
+TEST_F(MenusTest, TheStorageBoxShowsHerPocketsLeftAndTheBoxRightWithTheHeartOnTheRowChosen) {
+    carry({"Stick", "Bandage"});
     global.itemC.fill(std::string(noItem));
-    global.itemC[0] = "Bandage";
+    for (const char* name : {"Toy Knife", "Chocolate", "Faded Ribbon"}) appendItem(global.itemC, name);
     game.world.make("objBoxMenu", {});
-    game.wait(1);
-    std::vector<Box> gaps;
-    for (const DrawnShape& shape : game.frame().shapes) {
-        if (shape.kind == DrawnShape::Kind::line && shape.colour == colours::red) gaps.push_back(shape.box);
-    }
-    ASSERT_EQ(gaps.size(), 6U + 9U);
-    EXPECT_EQ(std::ranges::count_if(gaps, [](const Box& gap) { return gap.left > 320; }), 9);
-
-    const auto heartBeside = [&](const char* name) {
-        const DrawnSprite* heart = game.frame().sprite("sprSoul");
-        const DrawnText* label = game.frame().text(name);
-        ASSERT_TRUE(heart && label) << name;
-        EXPECT_NEAR(label->at.x - heart->at.x, 10, 5) << name;
-        EXPECT_NEAR(heart->at.y - label->at.y, 15, 5) << name;
+    game.wait(2);
+    const auto inColumn = [&](const char* name, bool right) {
+        const DrawnText* text = game.frame().text(name);
+        return text && (text->at.x > screenWidth / 2) == right;
     };
-    heartBeside("Stick");
-    game.press(Key::Down);
-    heartBeside("Grittle");
-    game.press(Key::Right);
-    game.press(Key::Up);
-    heartBeside("Bandage");
+    for (const char* name : {"Stick", "Bandage"}) EXPECT_TRUE(inColumn(name, false)) << name << " in her pockets";
+    for (const char* name : {"Toy Knife", "Chocolate", "Faded Ribbon"}) EXPECT_TRUE(inColumn(name, true)) << name;
+    // An empty slot is a red line: six of her eight, seven of the box's ten.
+    int emptyLeft = 0;
+    int emptyRight = 0;
+    for (const DrawnShape& shape : game.frame().shapes) {
+        if (shape.kind != DrawnShape::Kind::line || shape.colour != colours::red) continue;
+        ++(shape.box.left > screenWidth / 2 ? emptyRight : emptyLeft);
+    }
+    EXPECT_EQ(emptyLeft, 6);
+    EXPECT_EQ(emptyRight, 7);
+
+    for (const auto& [keys, chosen] :
+         {std::pair{std::vector{Key::Down}, "Bandage"}, {std::vector{Key::Right, Key::Down}, "Faded Ribbon"}}) {
+        for (const Key key : keys) tap({key});
+        const DrawnSprite* heart = game.frame().sprite("sprSoul");
+        ASSERT_NE(heart, nullptr);
+        const DrawnText* row = game.frame().text(chosen);
+        ASSERT_NE(row, nullptr);
+        EXPECT_LT(heart->at.x, row->at.x) << chosen;
+        EXPECT_GT(heart->at.x, row->at.x - 45) << chosen << " has the heart in its own column";
+        // Within the row's own 30 pixels, from the top of its letters.
+        EXPECT_GE(heart->at.y, row->at.y) << chosen << '\n' << game.frame().listing();
+        EXPECT_LT(heart->at.y, row->at.y + 30) << chosen;
+    }
 }
 
 TEST_F(MenusTest, TheShopSellsOrGivesItsGravestRefusal) {

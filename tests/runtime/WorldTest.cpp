@@ -221,7 +221,9 @@ TEST(Audio, KeepsTimeWithoutADevice) {
     Audio& audio = game.world.audio();
     const double length = game.assets.recording("sndHeal").seconds;
     audio.setPitch("sndHeal", 0.5);
+    game.listen();
     audio.play("sndHeal");
+    audio.replay("sndClick");
     audio.loop("sndClick");
     audio.advance(length * 1.9);
     audio.pause("sndHeal");
@@ -230,6 +232,11 @@ TEST(Audio, KeepsTimeWithoutADevice) {
     audio.resume("sndHeal");
     audio.advance(length * 0.2);
     EXPECT_EQ(audio.allPlaying(), std::vector<std::string>{"sndClick"});
+    // Each start is noted, the one that has ended too, until nobody listens.
+    EXPECT_EQ(game.started(), (std::vector<std::string>{"sndHeal", "sndClick", "sndClick"}));
+    audio.logStarts(nullptr);
+    audio.play("sndHeal");
+    EXPECT_EQ(game.started().size(), 3U);
 }
 
 } // namespace

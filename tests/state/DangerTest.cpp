@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "state/Encounters.h"
@@ -14,10 +15,13 @@ TEST_F(Danger, HazardsHurtOnceInEachSafeSpellWhateverHerArmour) {
     game.enterTestRoom();
     game.world.make(rect("spikes", everywhere));
     game.world.make(rect("rock", everywhere));
+    game.listen();
     game.wait(90);
     EXPECT_EQ(global.hp, 16);
+    EXPECT_EQ(std::ranges::count(game.started(), "sndSoulHurt"), 1);
     game.wait(2);
     EXPECT_EQ(global.hp, 12);
+    EXPECT_EQ(std::ranges::count(game.started(), "sndSoulHurt"), 2);
     EXPECT_NE(game.world.view().secondOrigin, game.world.view().origin);
     EXPECT_TRUE(game.world.view().secondShown);
     game.wait(5);

@@ -150,7 +150,9 @@ TEST_F(Exits, DoorsOpenOnTheirConditionsAndOtherwiseSaySo) {
             SCOPED_TRACE(door);
             if (unlocked) unlock();
             game.enterTestRoom({320, 240}, {{.type = door, .position = {320, 254}}});
+            game.listen();
             game.holdFor(Key::Z, 1);
+            EXPECT_EQ(game.hasStarted("sndDoorOpen"), unlocked);
             EXPECT_EQ(game.count("objGLOBALDIALOGUE"), unlocked ? 0 : 1);
             EXPECT_EQ(game.count("objRoomOutro"), unlocked ? 1 : 0);
             EXPECT_EQ(game.world.first(door)->frame, unlocked ? 1 : 0);

@@ -55,13 +55,24 @@ protected:
 TEST_F(Saving, SheSavesAtASavePointAndContinuesFromThere) {
     global.hp = 3;
     global.g = 77;
-    global.dir = Facing::right;
-    game.world.make("objSavePoint", player().position() + Point{30, 0});
+    // Away from where she came in, on both axes.
+    game.holdFor(Key::Down, 8);
+    game.holdFor(Key::Left, 5);
+    game.holdFor(Key::Right, 1);
+    const Point saved = player().position();
+    ASSERT_NE(saved.x, 400.5);
+    ASSERT_NE(saved.y, 240);
+    game.world.make("objSavePoint", saved + Point{30, 0});
+    game.listen();
     for (int pages = 0; pages < 200 && game.count("objSaveMessage") == 0; ++pages) game.press(Key::Z);
     game.wait(2);
     EXPECT_TRUE(game.shows("Wren | LV 1 | 00:0")) << game.drawn();
+    EXPECT_EQ(global.hp, 20);
+    EXPECT_TRUE(game.hasStarted("sndHeal"));
+    EXPECT_FALSE(game.hasStarted("sndSaved"));
     game.press(Key::Z);
     EXPECT_TRUE(game.shows("File Saved!") && game.shows("Return | Quit") && global.hasSave);
+    EXPECT_TRUE(game.hasStarted("sndSaved"));
     game.press(Key::Enter);
     game.wait(4);
     EXPECT_TRUE(player().canMove);
@@ -69,7 +80,7 @@ TEST_F(Saving, SheSavesAtASavePointAndContinuesFromThere) {
     global = {};
     load();
     EXPECT_EQ(std::tuple(global.name, global.hp, global.g), std::tuple("Wren", 20, 77));
-    EXPECT_EQ(player().position(), (Point{400.5, 240}));
+    EXPECT_EQ(player().position(), saved);
     expectPlayable();
 }
 

@@ -6,6 +6,7 @@
 #include "story/Desert.h"
 #include "story/Story.h"
 #include "world/common/Spikes.h"
+#include "world/karnox/Zolt.h"
 
 namespace corvie::story {
 namespace {
@@ -62,7 +63,14 @@ TEST_F(DesertStory, TheHugCannotLeaveHerInAWall) {
 TEST_F(DesertStory, TheQuizsLastQuestionHasNoFatalAnswer) {
     for (const Answer dish : {Answer::left, Answer::right}) {
         begin("rmDSavePoint", StoryEvent::brothersMet);
+        bool atEaseAsHeAnswers = false;
+        game.afterFrame = [&] {
+            const auto* zolt = game.world.first<objZolt>();
+            if (zolt && (game.shows("Correct!") || game.shows("Wrong."))) atEaseAsHeAnswers |= zolt->defaultt;
+        };
         sitTheQuiz(play, {Answer::right, Answer::left, dish});
+        game.afterFrame = nullptr;
+        EXPECT_TRUE(atEaseAsHeAnswers) << "whichever dish she names";
         EXPECT_EQ(play.hasRead("Everybody says tacos"), dish == Answer::right);
         EXPECT_EQ(global.event, StoryEvent::guardAhead);
         EXPECT_FALSE(game.world.audio().paused("musExcessOfToxicity"));
@@ -95,8 +103,15 @@ TEST_F(DesertStory, EachRouteCrossesTheDesertAndWalkingBackReplaysNothing) {
         begin("rmDIntro", StoryEvent::zibJoined, test.route, {120, 240});
         play.fight = test.tactics;
         meetTheBrothers(play, doNotHug);
+        bool hisTuneAtHisPuzzle = false;
+        game.afterFrame = [&] {
+            const bool atHisPuzzle = game.shows("Eight cacti") || game.shows("That cactus on the road");
+            hisTuneAtHisPuzzle |= atHisPuzzle && game.world.audio().playing("musEhHehHah");
+        };
         visitTheCliffside(play);
         sitTheQuiz(play);
+        game.afterFrame = nullptr;
+        EXPECT_TRUE(hisTuneAtHisPuzzle);
         passTheGuard(play);
         visitTheSandman(play);
         crossTheGeysers(play);

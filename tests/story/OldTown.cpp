@@ -25,7 +25,8 @@ void seeTheLowerTown(Playthrough& play) {
 }
 
 void visitTheGhost(Playthrough& play) {
-    play.use("objPondrelNPC", {Answer::left}, Point{980, 250});
+    // On Genocide nobody offers the key: it lies in the square, and only until she leaves.
+    play.use("objPondrelNPC", global.genocide() ? std::vector<Answer>{} : std::vector{Answer::left}, Point{980, 250});
     play.use("objAlleyDoor");
     play.goThrough({"rmRRHLankrig"});
     play.walkTo({1520, 320});

@@ -91,21 +91,47 @@ TEST_F(OldTown, TheWardenKeepsTheKeyUntilSheWantsItAndHasRoom) {
     play.goThrough({"rmRRHLankrig", "rmRRHAlleyway", "rmRRHTown2"});
 }
 
-TEST_F(OldTown, OnGenocideTheKeyLiesThereUntilItIsTaken) {
-    global.route = Route::genocide;
-    global.pondrelState = keyRefused;
+TEST_F(OldTown, SheCanTurnTheKeyDownWithHerPocketsFull) {
     global.item.fill("Chocolate");
-    startIn("rmRRHTown2", {1160, 320});
-    play.use("objPondrelNPC");
-    play.goThrough({"rmRRHIlvetKnowledge", "rmRRHTown2"});
-    ASSERT_EQ(game.count("objPondrelNPC"), 1);
+    startIn("rmRRHTown2", {80, 320});
+    play.use("objPondrelNPC", {Answer::right}, warden);
+    EXPECT_TRUE(play.hasRead("No. Nor would I be."));
+    EXPECT_FALSE(play.hasRead("Your inventory is full.")) << "she asked for nothing";
+    EXPECT_EQ(global.pondrelState, keyRefused);
+}
 
-    removeItem(global.item, 0);
+TEST_F(OldTown, OnGenocideTheKeyLiesThereOnTheFirstVisitAloneAndIsGoneOnceSheLeavesIt) {
+    global.route = Route::genocide;
+    const auto comeBack = [&] { play.goThrough({"rmRRHIlvetKnowledge", "rmRRHTown2"}); };
+    // Taken on the first visit: the toads have fled, and only the key was there.
+    startIn("rmRRHTown2", {1160, 320});
+    ASSERT_EQ(game.count("objPondrelNPC"), 1);
+    EXPECT_EQ(global.pondrelState, keyDropped);
     play.use("objPondrelNPC");
     EXPECT_TRUE(carries("Alley Key"));
+    EXPECT_EQ(global.pondrelState, keyPickedUp);
     EXPECT_EQ(game.count("objPondrelNPC"), 0);
-    play.goThrough({"rmRRHIlvetKnowledge", "rmRRHTown2"});
+    comeBack();
     EXPECT_EQ(game.count("objPondrelNPC"), 0);
+
+    // With full pockets she cannot take it, and once she has walked away it is gone for good.
+    global.pondrelState = keyNotOffered;
+    global.item.fill("Chocolate");
+    comeBack();
+    play.use("objPondrelNPC");
+    EXPECT_TRUE(play.hasRead("Your inventory is full."));
+    EXPECT_EQ(global.pondrelState, keyDropped);
+    EXPECT_EQ(game.count("objPondrelNPC"), 1);
+    removeItem(global.item, 0);
+    comeBack();
+    EXPECT_EQ(game.count("objPondrelNPC"), 0);
+    EXPECT_EQ(global.pondrelState, keyDropped);
+
+    // A key that the warden offered before the route turned is not left for her.
+    global.pondrelState = keyRefused;
+    comeBack();
+    EXPECT_EQ(game.count("objPondrelNPC"), 0);
+    EXPECT_EQ(global.pondrelState, keyRefused);
 }
 
 TEST_F(OldTown, BrivelHoldsOnToThePaperWhileHerPocketsAreFull) {

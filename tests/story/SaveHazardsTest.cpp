@@ -77,12 +77,12 @@ std::string damage(std::string file, Chance& chance) {
     if (kind == 1) return file.substr(0, anywhere());
     for (int blows = chance.pick({1, 3, 10, 30}); blows > 0; --blows) {
         const auto values = valuesIn(file);
-        const auto [start, length] = chance.pickFrom(values);
-        const auto [otherStart, otherLength] = chance.pickFrom(values);
+        const auto [start, length] = chance.pickFrom(values, "values of the file");
+        const auto [otherStart, otherLength] = chance.pickFrom(values, "values of the file");
         if (kind == 2) file[anywhere()] ^= static_cast<char>(1 << chance.whole(0, 7));
         if (kind == 3 && length > 0) file[start] ^= static_cast<char>(1 << chance.whole(0, 3));
         if (kind == 4) file.replace(start, length, file.substr(otherStart, otherLength));
-        if (kind == 5) file.replace(start, length, chance.pickFrom(oddities));
+        if (kind == 5) file.replace(start, length, chance.pickFrom(oddities, "oddities"));
     }
     return file;
 }

@@ -32,7 +32,9 @@ Harness::Harness(Mixer* mixer) : assets(findAssetsFolder(), readOpacity), world(
     setUpGame(world);
 }
 
-Harness::~Harness() = default;
+Harness::~Harness() {
+    world.audio().logStarts(nullptr);
+}
 
 void Harness::newGame() {
     global = {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <list>
 #include <memory>
@@ -81,6 +82,15 @@ public:
     std::string drawn() const;
     bool shows(std::string_view text) const { return drawn().find(text) != std::string::npos; }
 
+    /// From now on every sound and track that starts is noted, oldest first, even one that ends within its frame.
+    void listen() {
+        started_.clear();
+        world.audio().logStarts(&started_);
+    }
+    /// Noted since `listen`.
+    const std::vector<std::string>& started() const { return started_; }
+    bool hasStarted(std::string_view name) const { return std::ranges::find(started_, name) != started_.end(); }
+
     /// From now on every frame is painted, as in the window.
     void paintEveryFrame();
     /// The last frame. Unless every frame is painted, this runs the draw handlers once more.
@@ -89,6 +99,7 @@ public:
 
 private:
     std::list<Room> fixtures_;
+    std::vector<std::string> started_;
     std::unique_ptr<PixelCanvas> canvas_;
     bool painting_ = false;
 };

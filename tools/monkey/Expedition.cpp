@@ -90,7 +90,7 @@ Start Expedition::nextStart() {
         if (!fewest.empty() && candidate.bouts < fewest.front()->bouts) fewest.clear();
         if (fewest.empty() || candidate.bouts == fewest.front()->bouts) fewest.push_back(&candidate);
     }
-    Candidate& chosen = *chance_.pickFrom(fewest);
+    Candidate& chosen = *chance_.pickFrom(fewest, "starts");
     ++chosen.bouts;
     return chosen.start;
 }

@@ -49,8 +49,8 @@ void Monkey::roam() {
     } else if (whim <= 370) {
         rummage();
     } else if (whim < 500) {
-        game_.hold(chance_.pickFrom(arrows));
-        game_.holdFor(chance_.pickFrom(arrows), chance_.whole(5, 100));
+        game_.hold(chance_.pickFrom(arrows, "arrows"));
+        game_.holdFor(chance_.pickFrom(arrows, "arrows"), chance_.whole(5, 100));
     } else {
         warped_ = warped_ || !global.genocide();
         game_.holdFor(Key::M, chance_.whole(1, 20));
@@ -78,13 +78,13 @@ void Monkey::leaveRoom() {
     if (world.exists<objWhiteTransfer>()) {
         targets.insert(targets.end(), 3, world.assets().roomOrder().at(world.roomNumber() + 1));
     }
-    if (!targets.empty()) Walker(game_).leaveFor(chance_.pickFrom(targets));
+    if (!targets.empty()) Walker(game_).leaveFor(chance_.pickFrom(targets, "exits"));
 }
 
 void Monkey::useSomething() {
     const auto things = game_.world.all<InteractTrigger>();
     if (things.empty()) return;
-    const Instance& thing = *chance_.pickFrom(things);
+    const Instance& thing = *chance_.pickFrom(things, "things to talk to");
     Walker(game_).use(thing.typeName(), thing.shape().bounds().centre());
 }
 
@@ -117,7 +117,7 @@ void Monkey::takeTurn(const objFight& fight) {
         case BattleState::act2:
         case BattleState::item: return tap({Key::Z, Key::Left, Key::Right, Key::Up, Key::Down}, 2);
         case BattleState::mercy: return tap({Key::Z, Key::Z, Key::Z, Key::Down, Key::X}, 1);
-        case BattleState::fightBack: return game_.holdFor(chance_.pickFrom(arrows), chance_.whole(2, 25));
+        case BattleState::fightBack: return game_.holdFor(chance_.pickFrom(arrows, "arrows"), chance_.whole(2, 25));
         default: return tap({Key::Z, Key::Z, Key::X}, 1);
     }
 }
@@ -126,15 +126,15 @@ void Monkey::takeTurn(const objFight& fight) {
 void Monkey::hammer(int frames) {
     const auto flip = [&](Key key) { game_.world.keys().held(key) ? game_.release(key) : game_.hold(key); };
     for (; frames > 0; --frames) {
-        if (chance_.oneIn(5)) flip(chance_.pickFrom(arrows));
-        while (chance_.oneIn(2)) flip(chance_.pickFrom(buttons));
+        if (chance_.oneIn(5)) flip(chance_.pickFrom(arrows, "arrows"));
+        while (chance_.oneIn(2)) flip(chance_.pickFrom(buttons, "buttons"));
         game_.wait(1);
     }
 }
 
 void Monkey::tap(std::initializer_list<Key> keys, int times) {
     for (; times > 0; --times) {
-        game_.press(chance_.pickFrom(keys));
+        game_.press(chance_.pickFrom(keys, "keys"));
         game_.wait(chance_.whole(0, 2));
     }
 }

@@ -16,8 +16,8 @@ objPondrelNPC::Role objPondrelNPC::role() const {
 
 void objPondrelNPC::create() {
     if (!global.genocide()) return;
-    const bool keyIsGone = global.pondrelState == keyGiven || global.pondrelState == keyPickedUp;
-    if (role() != Role::warden || keyIsGone) return destroy();
+    // The key is left only for her first visit: walking away from it, even with full pockets, loses it.
+    if (role() != Role::warden || global.pondrelState != keyNotOffered) return destroy();
     setSprite("sprKey");
     global.pondrelState = keyDropped;
 }
