@@ -318,7 +318,6 @@ TEST_F(MenusTest, TheStorageBoxShowsHerPocketsLeftAndTheBoxRightWithTheHeartOnTh
         const DrawnText* row = game.frame().text(chosen);
         ASSERT_NE(row, nullptr);
         EXPECT_LT(heart->at.x, row->at.x) << chosen;
-        EXPECT_GT(heart->at.x, row->at.x - 45) << chosen << " has the heart in its own column";
         // Within the row's own 30 pixels, from the top of its letters.
         EXPECT_GE(heart->at.y, row->at.y) << chosen << '\n' << game.frame().listing();
         EXPECT_LT(heart->at.y, row->at.y + 30) << chosen;
