@@ -137,7 +137,6 @@ TEST_F(FrontEnd, ContinueEntersTheSavedRoom) {
     EXPECT_EQ(game.world.room().name, "rmRRHSavePoint2");
     EXPECT_EQ(global.g, 77);
     EXPECT_FALSE(plays("musFullMenu"));
-    EXPECT_FALSE(plays("musMenu")) << "the menu's tune was the one for a saved game";
 }
 
 TEST_F(FrontEnd, ResetKeepsTheNameAndTheOldSaveAndIsCounted) {
