@@ -207,7 +207,7 @@ TEST_F(Dialogue, EffectsRunOnceEvenWhenHurriedPast) {
 
 TEST_F(Dialogue, AVariantInWordsKeepsAllOfItsPageAndOneGivenAsAPageKeepsWhatEveryVariantKeeps) {
     std::set<std::string> ran;
-    const auto mark = [&](std::string name) { return Effect([&ran, name] { ran.insert(name); }); };
+    const auto mark = [&](const std::string& name) { return Effect([&ran, name] { ran.insert(name); }); };
     const Page base = say("base")
                           .at(Side::top)
                           .then(mark("own"))
