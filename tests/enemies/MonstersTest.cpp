@@ -4,6 +4,7 @@
 #include <set>
 
 #include "battle/Bullet.h"
+#include "battle/DeathDust.h"
 #include "battle/SpeechBubble.h"
 #include "support/Arena.h"
 
@@ -17,12 +18,16 @@ struct Monster {
     int leastGold;
     int leastExp;
     std::size_t attacks = 1;
+    const char* head = nullptr; ///< a sprite of its own, drawn over the body
+
+    std::string body() const { return std::string("spr") + name + (head ? "Body" : ""); }
+    std::string hurt() const { return std::string("spr") + name + "Hurt"; }
 
     friend std::ostream& operator<<(std::ostream& out, const Monster& monster) { return out << monster.name; }
 };
 
 constexpr Monster monsters[] = {
-    {"Pondrel", enemy::pondrel, 1, 20, 2, 3},
+    {"Pondrel", enemy::pondrel, 1, 20, 2, 3, "sprPondrelHead"},
     {"Lumibug", enemy::lumibug, 1, 15, 2, 2},
     {"Eyvo", enemy::eyvo, 1, 20, 2},
     {"Jellopod", enemy::jellopod, 1, 5, 1},
@@ -98,6 +103,41 @@ TEST_P(Monsters, EachAttackHurtsASoulThatIdlesAndCanBeDodged) {
         // The moths rise on either side of a soul that keeps still.
         EXPECT_TRUE(outcomes.contains(true) || name == "objLumibugAttack") << name << " never hurt";
     }
+}
+
+TEST_P(Monsters, ShowsItsHurtPictureAloneWhileStruckAndTurnsToItsDust) {
+    meet();
+    const FrameRecord& drawn = game.frame();
+    EXPECT_NE(drawn.sprite(monster.body()), nullptr);
+    EXPECT_EQ(monster.head != nullptr, drawn.sprite(monster.head ? monster.head : "none") != nullptr);
+    EXPECT_EQ(drawn.sprite(monster.hurt()), nullptr);
+
+    int hurtFrames = 0;
+    std::size_t dust = 0;
+    Point dustAt;
+    game.afterFrame = [&, heal = game.afterFrame] {
+        heal();
+        if (const auto* death = game.world.first<objPixelDeath>(); death && dust == 0) {
+            dust = death->pieceCount();
+            dustAt = death->position();
+        }
+        if (drawn.spritesNamed(monster.hurt()).empty()) return;
+        ++hurtFrames;
+        EXPECT_EQ(drawn.spritesNamed(monster.hurt()).size(), 1U) << "parts of the body drawn from the hurt picture";
+        EXPECT_EQ(drawn.sprite(monster.body()), nullptr);
+        if (monster.head) {
+            EXPECT_EQ(drawn.sprite(monster.head), nullptr);
+        }
+    };
+    fight()->wound(fight()->monsterHp - 1);
+    fighter.kill();
+    EXPECT_GT(hurtFrames, 0);
+
+    // The dust is its hurt picture's: a piece for each lit cell of it.
+    auto& picture = game.world.make<objLineDeath>(dustAt);
+    picture.setSprite(monster.hurt());
+    picture.setScale(2);
+    EXPECT_EQ(dust, objPixelDeath::of(picture).pieceCount());
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Monsters, testing::ValuesIn(monsters), testing::PrintToStringParamName());
