@@ -72,6 +72,18 @@ TEST_F(Bosses, TheGhostsHandsSwingAboveTheBox) {
     EXPECT_LT(lowest, 236) << "his fingers reach below his speech bubble, or to the box";
 }
 
+TEST_F(Bosses, TheGhostsArmsHangMirroredOnEitherSideOfHim) {
+    meet(enemy::lankrig);
+    const DrawnSprite* body = game.frame().sprite("sprLankrig");
+    const auto arms = game.frame().spritesNamed("sprLankrigArm");
+    ASSERT_TRUE(body);
+    ASSERT_EQ(arms.size(), 2U);
+    for (const DrawnSprite* arm : arms) {
+        const double side = arm->at.x > body->at.x ? 1 : -1;
+        EXPECT_EQ(arm->scale.x, 2 * side) << "the arm at " << arm->at.x << " faces away from him";
+    }
+}
+
 TEST_F(Bosses, TheKingHearsNoPleaUntilHeLooksAndTheSeventhIsAHug) {
     game.afterFrame = [] { global.hp = global.hpMax; };
     meet(enemy::borval);
@@ -121,6 +133,12 @@ TEST_P(KingsDeath, PaysOnceAndSetsHerFree) {
     }
     packLunch();
     meet(enemy::borval);
+    std::set<int> shown; // frames of the king kneeling in the dark, and of his face
+    game.afterFrame = [&] {
+        for (const DrawnSprite* part : game.frame().spritesNamed("sprBorvalBattle")) {
+            if (part->by == "objBorvalDeathScene") shown.insert(part->frame);
+        }
+    };
     fighter.kill();
     EXPECT_FALSE(hasRead("YOU WON"));
     EXPECT_EQ(global.route, genocide ? Route::genocide : Route::neutral);
@@ -131,6 +149,14 @@ TEST_P(KingsDeath, PaysOnceAndSetsHerFree) {
     EXPECT_FALSE(global.borvalAlive);
     EXPECT_FALSE(game.world.exists<BattleObject>());
     EXPECT_TRUE(game.waitUntil([&] { return game.player().canMove; }, 40));
+    constexpr int kneeling = 11;
+    constexpr int stricken = 12;
+    constexpr int proud = 13;
+    constexpr int leering = 14;
+    constexpr int darkKneeling = 24;
+    const std::set<int> expected =
+        genocide ? std::set<int>{darkKneeling, stricken, leering} : std::set<int>{kneeling, stricken, proud};
+    EXPECT_EQ(shown, expected);
 }
 
 TEST_F(Bosses, TheKingsExperienceRaisesTheLevelOnReachingTheThresholdAndNotBefore) {

@@ -73,6 +73,28 @@ TEST(Duel, RunsThroughItsThreeTimetablesWithAndWithoutTheBrother) {
     }
 }
 
+TEST(Duel, ZoltsFaceFollowsHisWordsAndHisBrotherStandsInSilhouette) {
+    Street street(enemy::zolt);
+    Harness& game = street.game;
+    global.hp = global.hpMax = 99;
+    street.fighter.dodges = false;
+    std::set<int> faces;
+    std::set<std::string> brother;
+    game.afterFrame = [&] {
+        for (const DrawnSprite* part : game.frame().spritesNamed("sprZoltFight")) {
+            if (part->frame >= static_cast<int>(objZoltFight::Face::grinning)) faces.insert(part->frame);
+        }
+        for (const DrawnSprite* part : game.frame().spritesNamed("sprGorlathFight")) {
+            brother.insert(describe(part->colour));
+        }
+    };
+    street.fighter.act(0);
+    using Face = objZoltFight::Face;
+    EXPECT_EQ(faces, (std::set<int>{static_cast<int>(Face::grinning), static_cast<int>(Face::eager),
+                                    static_cast<int>(Face::proud), static_cast<int>(Face::puzzled)}));
+    EXPECT_EQ(brother, std::set<std::string>{"black"});
+}
+
 TEST(Duel, ASlashSlidesZoltJustOverAHundredPixelsAndHisBrotherHaulsHimBack) {
     for (const Route route : {Route::genocide, Route::pacifist}) {
         Street street(enemy::zolt, route);
