@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "drive/Fighter.h"
 #include "menus/Inventory.h"
 #include "state/Encounters.h"
@@ -164,6 +166,16 @@ TEST_F(OldTown, SparedOrBeatenTheGhostLetsHerOutAndIsGoneForGood) {
         ASSERT_NE(ghost, nullptr) << "the ghost is not in " << game.world.room().name << " when its battle ends";
         ghost->endBattle(outcome);
         play.sitThrough();
+        double faintest = 1;
+        const bool faded = game.waitUntil(
+            [&] {
+                const auto ghostDrawn = std::ranges::find(game.frame().sprites, "objLankrigOW", &DrawnSprite::by);
+                if (ghostDrawn == game.frame().sprites.end()) return true;
+                faintest = std::min(faintest, ghostDrawn->alpha);
+                return false;
+            },
+            30);
+        EXPECT_TRUE(faded && faintest < 1) << "the ghost fades out before her eyes; faintest " << faintest;
         EXPECT_EQ(global.lankrigState, state);
         EXPECT_EQ(game.player().alpha, 1);
         EXPECT_FALSE(game.player().alping);
