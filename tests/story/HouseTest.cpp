@@ -122,6 +122,14 @@ TEST_F(House, TheMazeTakesAboutAThirdOfTheCountdown) {
 TEST_F(House, WhenTheCountdownRunsOutTheKingCutsHerDown) {
     ASSERT_NO_FATAL_FAILURE(startTheRace());
     EXPECT_TRUE(game.shows("1 | : | 25"));
+    int figures = 0;
+    for (const DrawnText& figure : game.frame().texts) {
+        if (figure.by != "objTimer") continue;
+        ++figures;
+        EXPECT_TRUE(figure.inColour(figure.text, colours::red)) << figure.text;
+    }
+    EXPECT_EQ(figures, 3) << "minutes, colon and seconds";
+    ASSERT_TRUE(game.frame().sprite("sprTimer"));
     game.holdFor(Key::Left, 60);
     EXPECT_GT(game.player().x, 200) << "the spikes shut her in";
     game.wait(74 * 30);
