@@ -166,22 +166,19 @@ TEST_F(Dialogue, AFaceSpeaksWhileItsPageTypesInTheSpeakersTintAndVinesDressTheBo
 }
 
 TEST_F(Dialogue, ThreeSpeakersWriteInFontsOfTheirOwn) {
-    global.flavor = false; // every speaker in white, so that only the letters' shapes differ
-    const auto lettersOf = [&](Speaker speaker) {
+    for (const auto& [speaker, font] : {std::pair{Speaker::narrator, "fntFixedsys"},
+                                        {Speaker::lankrig, "fntFixedsys"},
+                                        {Speaker::zolt, "fntZolt"},
+                                        {Speaker::gorlath, "fntGorlath"},
+                                        {Speaker::qelmor, "fntWingdings"}}) {
         game.enterTestRoom();
         playPages({Speaking{speaker}("Mmm, wow: 0123"), handOver()});
-        EXPECT_TRUE(game.waitUntil([&] { return game.shows("Mmm, wow: 0123"); }));
-        std::vector<std::uint32_t> line;
-        const PixelCanvas& picture = game.picture();
-        for (int y = 300 + 45; y < 300 + 45 + 30; ++y)
-            for (int x = 45; x < 400; ++x) line.push_back(picture.pixels()[y * screenWidth + x]);
+        ASSERT_TRUE(game.waitUntil([&] { return game.shows("Mmm, wow: 0123"); }));
+        const DrawnText* page = game.frame().text("Mmm, wow: 0123");
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->font, font) << "speaker " << static_cast<int>(speaker);
         readOn(game);
-        return line;
-    };
-    const auto plain = lettersOf(Speaker::narrator);
-    EXPECT_EQ(lettersOf(Speaker::lankrig), plain);
-    for (const Speaker speaker : {Speaker::zolt, Speaker::gorlath, Speaker::qelmor})
-        EXPECT_NE(lettersOf(speaker), plain) << "speaker " << static_cast<int>(speaker);
+    }
 }
 
 TEST_F(Dialogue, XHurriesAPageOnlyOnceMoreThanTwoLettersShow) {
