@@ -272,5 +272,39 @@ TEST_F(Encounters, TheSoulGlidesAfterTheWarningWhichTheGhostLeavesOut) {
     }
 }
 
+TEST_F(Encounters, TheScreenGoesBlackAndHerSoulBlinksWhereSheStandsThenGlidesToTheLowerLeft) {
+    global.enemyIndex = enemy::pondrel;
+    game.enterTestRoom({400, 200});
+    game.world.make("objPondrelFightTrigger", player().position() + Point{0, 20});
+    const FrameRecord& frame = game.frame();
+    const auto soul = [&] { return frame.sprite("sprSoulEnter"); };
+    const auto cover = [&]() -> const DrawnShape* {
+        for (const DrawnShape& shape : frame.shapes) {
+            if (shape.by == "objToFight" && shape.kind == DrawnShape::Kind::cover) return &shape;
+        }
+        return nullptr;
+    };
+    const auto blackedOut = [&] { return cover() && cover()->colour == colours::black && cover()->alpha == 1; };
+    ASSERT_TRUE(game.waitUntil([&] { return soul() != nullptr; }, 40));
+    EXPECT_EQ(soul()->at, (Point{400, 200}));
+    EXPECT_EQ(soul()->frame, 0) << "the first flash is white";
+    ASSERT_TRUE(blackedOut());
+    EXPECT_GT(soul()->order, cover()->order) << "the soul shows over the black";
+    game.wait(3);
+    EXPECT_EQ(soul(), nullptr);
+    EXPECT_TRUE(blackedOut());
+    game.wait(3);
+    ASSERT_NE(soul(), nullptr);
+    EXPECT_EQ(soul()->frame, 1);
+
+    Point last = soul()->at;
+    while (game.count("objToFight") == 1) {
+        if (soul()) last = soul()->at;
+        EXPECT_TRUE(blackedOut());
+        game.wait(1);
+    }
+    EXPECT_LT(distance(last, {50, 450}), 12) << "it stops once its edge touches the first button's place";
+}
+
 } // namespace
 } // namespace corvie
