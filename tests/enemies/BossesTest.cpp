@@ -84,6 +84,31 @@ TEST_F(Bosses, TheGhostsArmsHangMirroredOnEitherSideOfHim) {
     }
 }
 
+TEST_F(Bosses, TheGhostsClawsComeOpenAndShutAsTheyStop) {
+    game.afterFrame = [] { global.hp = global.hpMax; };
+    meet(enemy::lankrig);
+    game.world.make<objSoul>(fight()->boxCentre());
+    game.world.make("objLankrigClaw", {});
+    fight()->beginAttack(350);
+    std::map<std::string, std::set<int>> drawn; // the claws' frames, by what the pair is doing
+    bool moved = false;
+    // Until the first pair withdraws and brings the next.
+    for (int frame = 0; frame < 48; ++frame) {
+        game.wait(1);
+        bool moving = false;
+        for (const char* type : {"objLankrigClaw", "objLankrigClaw2"}) {
+            for (const Instance* claw : game.world.all(type)) moving = moving || claw->speed() > 0;
+        }
+        moved = moved || moving;
+        for (const DrawnSprite* claw : game.frame().spritesNamed("sprLankrigClaw")) {
+            drawn[moving ? "closing" : moved ? "shut" : "waiting"].insert(claw->frame);
+        }
+    }
+    EXPECT_EQ(drawn["waiting"], std::set<int>{0});
+    EXPECT_EQ(drawn["closing"], std::set<int>{0});
+    EXPECT_EQ(drawn["shut"], std::set<int>{1});
+}
+
 TEST_F(Bosses, TheKingHearsNoPleaUntilHeLooksAndTheSeventhIsAHug) {
     game.afterFrame = [] { global.hp = global.hpMax; };
     meet(enemy::borval);
@@ -282,11 +307,16 @@ TEST(KingsFireWheel, LeavesAWayThroughOnTheGenocideRouteWhicheverWayItTurns) {
     }
 }
 
-TEST(SecondBattleStyle, ATouchBringsBothActorsToTheirPlacesAndStartsTheTheme) {
+TEST(SecondBattleStyle, ATouchBringsBothActorsToTheirPlacesWithAfterimagesAndStartsTheTheme) {
     Harness game;
-    game.enterTestRoom({300, 380});
+    // Far enough from the hero's place that the intro starts playing while he slides there.
+    game.enterTestRoom({530, 380});
     global.enemyIndex = enemy::diamel;
-    game.world.make("objDiamelFightTrigger", {310, 390});
+    game.world.make("objDiamelFightTrigger", {540, 390});
+    std::map<std::string, std::set<int>> frames; // of each actor, and of their afterimages
+    game.afterFrame = [&] {
+        for (const DrawnSprite& part : game.frame().sprites) frames[part.by + ' ' + part.name].insert(part.frame);
+    };
     game.wait(38);
     EXPECT_EQ(game.player().alpha, 0);
     EXPECT_GT(game.count("objCopyMove"), 2);
@@ -301,6 +331,11 @@ TEST(SecondBattleStyle, ATouchBringsBothActorsToTheirPlacesAndStartsTheTheme) {
     EXPECT_TRUE(enemy.shows("sprDiamelIdle"));
     EXPECT_EQ(game.count("objCopyMove"), 0);
     EXPECT_TRUE(game.world.audio().playing("musKravblade"));
+    // Each afterimage keeps the frame its actor had: the hero's follow his intro as it starts to play.
+    const std::set<int>& trail = frames["objCopyMove sprKelvDIntro"];
+    EXPECT_GT(trail.size(), 2U);
+    EXPECT_TRUE(std::ranges::includes(frames["objKelvFight sprKelvDIntro"], trail));
+    EXPECT_EQ(frames["objCopyMove sprDiamelIdle"], std::set<int>{0});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "enemies/duel/Brothers.h"
+#include "enemies/duel/KarmaBody.h"
 #include "state/GlobalState.h"
 #include "support/Arena.h"
 #include "support/SafeWay.h"
@@ -185,6 +186,21 @@ private:
     bool fromTimer_;
 };
 
+TEST(Duel, TheSundownSignIsLoweredWhiteAndTurnsOrangeBeforeItIsShotDown) {
+    Street street(enemy::zolt);
+    street.attack("objSundownSpecial");
+    std::vector<std::string> colours; // of the sign, each time it changes
+    street.game.afterFrame = [&] {
+        global.hp = global.hpMax;
+        const DrawnSprite* sign = street.game.frame().sprite("sprSunDown");
+        if (sign && (colours.empty() || colours.back() != describe(sign->colour))) {
+            colours.push_back(describe(sign->colour));
+        }
+    };
+    street.game.wait(300);
+    EXPECT_EQ(colours, (std::vector<std::string>{"white", "orange"}));
+}
+
 TEST(Duel, AWideBlasterSlidesAsFarWhicheverPhaseSendsIt) {
     for (const auto& [blaster, heading] : {std::pair{"objTBLeftWide", Point{1, 0}}, {"objTBDownWide", Point{0, 1}}}) {
         for (const bool fromTimer : {true, false}) {
@@ -265,6 +281,27 @@ TEST(KarmaFight, HeSidestepsASlashAndGlidesBack) {
     street.game.wait(60);
     EXPECT_EQ(zolt.x, 320);
     EXPECT_TRUE(street.game.shows("..."));
+}
+
+TEST(KarmaFight, HisHeadFlickersBetweenItsTwoBlazingFramesWhileHeConductsAndThenTurnsCold) {
+    Street street(enemy::karmaZolt);
+    street.attack("objFirstCrazyAttack");
+    using Zolt = objZoltBattleImg;
+    std::vector<int> heads; // the frames of his head, drawn over his body
+    street.game.afterFrame = [&] {
+        global.hp = global.hpMax;
+        const auto parts = street.game.frame().spritesNamed("sprZoltKarma");
+        ASSERT_EQ(parts.size(), 2U);
+        heads.push_back(parts[1]->frame);
+    };
+    street.game.wait(100);
+    EXPECT_EQ(heads.front(), Zolt::calm);
+    const std::set<int> blazing(heads.begin() + 10, heads.begin() + 75);
+    EXPECT_EQ(blazing, (std::set<int>{Zolt::blazing, Zolt::blazing + 1}));
+    int unchanged = 0;
+    for (std::size_t frame = 11; frame < 75; ++frame) unchanged += heads[frame] == heads[frame - 1] ? 1 : 0;
+    EXPECT_EQ(unchanged, 0);
+    EXPECT_EQ(heads.back(), Zolt::cold);
 }
 
 } // namespace
