@@ -149,7 +149,7 @@ TEST_F(Bosses, TheKingSaysTheSameEveryTurn) {
 
 class KingsDeath : public Bosses, public testing::WithParamInterface<Route> {};
 
-TEST_P(KingsDeath, PaysOnceAndSetsHerFree) {
+TEST_P(KingsDeath, SaysHisLastWordsByRoutePaysOnceAndSetsHerFree) {
     global.route = GetParam();
     const bool genocide = global.genocide();
     if (genocide) { // as emptying the ruins leaves her
@@ -159,9 +159,13 @@ TEST_P(KingsDeath, PaysOnceAndSetsHerFree) {
     packLunch();
     meet(enemy::borval);
     std::set<int> shown; // frames of the king kneeling in the dark, and of his face
+    std::string said;    // his last words, as far as each line is typed
     game.afterFrame = [&] {
         for (const DrawnSprite* part : game.frame().spritesNamed("sprBorvalBattle")) {
             if (part->by == "objBorvalDeathScene") shown.insert(part->frame);
+        }
+        for (const DrawnText& text : game.frame().texts) {
+            if (text.by == "objBorvalDeathScene") said += text.text + '\n';
         }
     };
     fighter.kill();
@@ -182,6 +186,10 @@ TEST_P(KingsDeath, PaysOnceAndSetsHerFree) {
     const std::set<int> expected =
         genocide ? std::set<int>{darkKneeling, stricken, leering} : std::set<int>{kneeling, stricken, proud};
     EXPECT_EQ(shown, expected);
+    // He blesses her, or warns her of who comes after him.
+    EXPECT_NE(said.find("I have felled"), std::string::npos);
+    EXPECT_EQ(said.find("very... prou") != std::string::npos, !genocide);
+    EXPECT_EQ(said.find("like so much...\nkindling") != std::string::npos, genocide);
 }
 
 TEST_F(Bosses, TheKingsExperienceRaisesTheLevelOnReachingTheThresholdAndNotBefore) {

@@ -60,6 +60,7 @@ TEST(Duel, RunsThroughItsThreeTimetablesWithAndWithoutTheBrother) {
 
         fighter.strike();
         EXPECT_EQ(std::exchange(seen, {}), (std::set<std::string>{"objBoneGate", "objTBDownWide"}));
+        EXPECT_EQ(street.fight()->textM().text(), "* Toxins are flooding the area.");
         EXPECT_NEAR(game.world.first<objZoltFight>()->x, alone ? 430 : 320, alone ? 10 : 0);
         game.wait(30); // the last blaster is still on its way out
         seen.clear();
