@@ -37,10 +37,11 @@ TEST_F(Bosses, TheGhostFoilsAFlightAndGivesInToTheThirteenthReason) {
         EXPECT_TRUE(hasRead("* Didn't work..."));
         EXPECT_EQ(fight()->turn, 1);
         EXPECT_TRUE(game.world.audio().playing("musFailedStar"));
+        fighter.act(1);
         fighter.befriend();
     });
-    for (const char* words : {"''Lankrig''.", "(8%)", "resonating..? (40%)", "any reason. (72%)", "(96%)",
-                              "successfully!\n* YOU WON!\n* You got 0 EXP"}) {
+    for (const char* words : {"finds fault with your form.", "''Lankrig''.", "(8%)", "resonating..? (40%)",
+                              "any reason. (72%)", "(96%)", "successfully!\n* YOU WON!\n* You got 0 EXP"}) {
         EXPECT_TRUE(hasRead(words)) << words;
     }
     EXPECT_EQ(global.lankrigState, 1);

@@ -54,6 +54,7 @@ TEST(Duel, RunsThroughItsThreeTimetablesWithAndWithoutTheBrother) {
 
         alone ? fighter.act(0) : fighter.strike();
         EXPECT_NE(fighter.transcript.find(alone ? "not draw" : "for the\nribs"), std::string::npos);
+        EXPECT_EQ(fighter.transcript.find("* ZOLT 1 ATK 1 DEF\n* The last of the law.") == 0, alone);
         EXPECT_EQ(std::exchange(seen, {}),
                   (std::set<std::string>{"objOrangeBone", "objSunDOWNRopeDeath", "objBoneGate", "silence"}));
         EXPECT_EQ(street.fight()->textM().text(), "* The sandstorm is coming...");
