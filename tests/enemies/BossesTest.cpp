@@ -37,10 +37,11 @@ TEST_F(Bosses, TheGhostFoilsAFlightAndGivesInToTheThirteenthReason) {
         EXPECT_TRUE(hasRead("* Didn't work..."));
         EXPECT_EQ(fight()->turn, 1);
         EXPECT_TRUE(game.world.audio().playing("musFailedStar"));
+        fighter.act(1);
         fighter.befriend();
     });
-    for (const char* words : {"''Lankrig''.", "(8%)", "resonating..? (40%)", "any reason. (72%)", "(96%)",
-                              "successfully!\n* YOU WON!\n* You got 0 EXP"}) {
+    for (const char* words : {"finds fault with your form.", "''Lankrig''.", "(8%)", "resonating..? (40%)",
+                              "any reason. (72%)", "(96%)", "successfully!\n* YOU WON!\n* You got 0 EXP"}) {
         EXPECT_TRUE(hasRead(words)) << words;
     }
     EXPECT_EQ(global.lankrigState, 1);
@@ -84,6 +85,31 @@ TEST_F(Bosses, TheGhostsArmsHangMirroredOnEitherSideOfHim) {
     }
 }
 
+TEST_F(Bosses, TheGhostsClawsComeOpenAndShutAsTheyStop) {
+    game.afterFrame = [] { global.hp = global.hpMax; };
+    meet(enemy::lankrig);
+    game.world.make<objSoul>(fight()->boxCentre());
+    game.world.make("objLankrigClaw", {});
+    fight()->beginAttack(350);
+    std::map<std::string, std::set<int>> drawn; // the claws' frames, by what the pair is doing
+    bool moved = false;
+    // Until the first pair withdraws and brings the next.
+    for (int frame = 0; frame < 48; ++frame) {
+        game.wait(1);
+        bool moving = false;
+        for (const char* type : {"objLankrigClaw", "objLankrigClaw2"}) {
+            for (const Instance* claw : game.world.all(type)) moving = moving || claw->speed() > 0;
+        }
+        moved = moved || moving;
+        for (const DrawnSprite* claw : game.frame().spritesNamed("sprLankrigClaw")) {
+            drawn[moving ? "closing" : moved ? "shut" : "waiting"].insert(claw->frame);
+        }
+    }
+    EXPECT_EQ(drawn["waiting"], std::set<int>{0});
+    EXPECT_EQ(drawn["closing"], std::set<int>{0});
+    EXPECT_EQ(drawn["shut"], std::set<int>{1});
+}
+
 TEST_F(Bosses, TheKingHearsNoPleaUntilHeLooksAndTheSeventhIsAHug) {
     game.afterFrame = [] { global.hp = global.hpMax; };
     meet(enemy::borval);
@@ -124,7 +150,7 @@ TEST_F(Bosses, TheKingSaysTheSameEveryTurn) {
 
 class KingsDeath : public Bosses, public testing::WithParamInterface<Route> {};
 
-TEST_P(KingsDeath, PaysOnceAndSetsHerFree) {
+TEST_P(KingsDeath, SaysHisLastWordsByRoutePaysOnceAndSetsHerFree) {
     global.route = GetParam();
     const bool genocide = global.genocide();
     if (genocide) { // as emptying the ruins leaves her
@@ -134,9 +160,13 @@ TEST_P(KingsDeath, PaysOnceAndSetsHerFree) {
     packLunch();
     meet(enemy::borval);
     std::set<int> shown; // frames of the king kneeling in the dark, and of his face
+    std::string said;    // his last words, as far as each line is typed
     game.afterFrame = [&] {
         for (const DrawnSprite* part : game.frame().spritesNamed("sprBorvalBattle")) {
             if (part->by == "objBorvalDeathScene") shown.insert(part->frame);
+        }
+        for (const DrawnText& text : game.frame().texts) {
+            if (text.by == "objBorvalDeathScene") said += text.text + '\n';
         }
     };
     fighter.kill();
@@ -157,6 +187,10 @@ TEST_P(KingsDeath, PaysOnceAndSetsHerFree) {
     const std::set<int> expected =
         genocide ? std::set<int>{darkKneeling, stricken, leering} : std::set<int>{kneeling, stricken, proud};
     EXPECT_EQ(shown, expected);
+    // He blesses her, or warns her of who comes after him.
+    EXPECT_NE(said.find("I have felled"), std::string::npos);
+    EXPECT_EQ(said.find("very... prou") != std::string::npos, !genocide);
+    EXPECT_EQ(said.find("like so much...\nkindling") != std::string::npos, genocide);
 }
 
 TEST_F(Bosses, TheKingsExperienceRaisesTheLevelOnReachingTheThresholdAndNotBefore) {
@@ -282,11 +316,16 @@ TEST(KingsFireWheel, LeavesAWayThroughOnTheGenocideRouteWhicheverWayItTurns) {
     }
 }
 
-TEST(SecondBattleStyle, ATouchBringsBothActorsToTheirPlacesAndStartsTheTheme) {
+TEST(SecondBattleStyle, ATouchBringsBothActorsToTheirPlacesWithAfterimagesAndStartsTheTheme) {
     Harness game;
-    game.enterTestRoom({300, 380});
+    // Far enough from the hero's place that the intro starts playing while he slides there.
+    game.enterTestRoom({530, 380});
     global.enemyIndex = enemy::diamel;
-    game.world.make("objDiamelFightTrigger", {310, 390});
+    game.world.make("objDiamelFightTrigger", {540, 390});
+    std::map<std::string, std::set<int>> frames; // of each actor, and of their afterimages
+    game.afterFrame = [&] {
+        for (const DrawnSprite& part : game.frame().sprites) frames[part.by + ' ' + part.name].insert(part.frame);
+    };
     game.wait(38);
     EXPECT_EQ(game.player().alpha, 0);
     EXPECT_GT(game.count("objCopyMove"), 2);
@@ -301,6 +340,11 @@ TEST(SecondBattleStyle, ATouchBringsBothActorsToTheirPlacesAndStartsTheTheme) {
     EXPECT_TRUE(enemy.shows("sprDiamelIdle"));
     EXPECT_EQ(game.count("objCopyMove"), 0);
     EXPECT_TRUE(game.world.audio().playing("musKravblade"));
+    // Each afterimage keeps the frame its actor had: the hero's follow his intro as it starts to play.
+    const std::set<int>& trail = frames["objCopyMove sprKelvDIntro"];
+    EXPECT_GT(trail.size(), 2U);
+    EXPECT_TRUE(std::ranges::includes(frames["objKelvFight sprKelvDIntro"], trail));
+    EXPECT_EQ(frames["objCopyMove sprDiamelIdle"], std::set<int>{0});
 }
 
 } // namespace

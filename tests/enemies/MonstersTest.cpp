@@ -164,9 +164,11 @@ struct Parts {
     friend std::ostream& operator<<(std::ostream& out, const Parts& parts) { return out << parts.name; }
 };
 
-// Bodies drawn a part at a time: Eyvo's glare and squint and its arms, Glaciowing's head, wings and trunk, the guard's
-// coat and his stern head, which on the Genocide route turns frightened by turns.
+// Crevik's whole body plays through its frames as it fiddles. Bodies drawn a part at a time: Eyvo's glare and squint
+// and its arms, Glaciowing's head, wings and trunk, the guard's coat and his stern head, which on the Genocide route
+// turns frightened by turns.
 const Parts parts[] = {
+    {"Crevik", enemy::crevik, 1, Route::pacifist, "sprCrevik", {0, 1, 2, 3}},
     {"Eyvo", enemy::eyvo, 1, Route::pacifist, "sprEyvo", {0, 1, 2, 3}},
     {"Glaciowing", enemy::glaciowing, 2, Route::pacifist, "sprGlaciowing", {1, 2, 3}},
     {"Houndel", enemy::houndel, 2, Route::pacifist, "sprHoundel", {1, 3}},
@@ -229,6 +231,20 @@ TEST(Enemies, EachThatRoamsIsInTheListOfMonstersUnderItsArea) {
         }
     }
     for (const Monster& monster : monsters) EXPECT_TRUE(table.enemies.contains(monster.index)) << monster.name;
+}
+
+TEST(Houndel, OnTheGenocideRouteHeSaysTheSameCurtThingsWeakOrNot) {
+    const std::set<std::string> curt{"* He knows.", "* The axe is rattling.", "* Still at his post."};
+    for (const bool weak : {false, true}) {
+        Arena arena;
+        global.route = Route::genocide;
+        arena.meet(enemy::houndel, 2);
+        if (weak) arena.fight()->wound(arena.fight()->monsterHp - 5);
+        for (int turn = 0; turn < 4; ++turn) {
+            arena.fighter.act(0);
+            EXPECT_TRUE(curt.contains(arena.fight()->textM().text())) << arena.fight()->textM().text();
+        }
+    }
 }
 
 TEST(Houndel, ASniffCountsOnlyAfterTwoRolls) {
