@@ -124,7 +124,7 @@ Sprite Assets::readSprite(std::string_view name) {
 
 Font Assets::readFont(std::string_view name) {
     const std::string stem = path("fonts/" + std::string(name));
-    Font font{.picture = readPictureSize(stem + ".png")};
+    Font font{.name = std::string(name), .picture = readPictureSize(stem + ".png")};
     std::ifstream file = open(stem + ".font");
     expect(file, "cell") >> font.cellWidth >> font.cellHeight;
     expect(file, "line") >> font.lineHeight;

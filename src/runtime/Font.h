@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "runtime/Sprite.h"
@@ -13,6 +14,7 @@ struct Font {
     static constexpr char lastLetter = '~';
     static constexpr int cellsPerRow = 16;
 
+    std::string name;
     Picture picture;
     int cellWidth = 0;
     int cellHeight = 0;

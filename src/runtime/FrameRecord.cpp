@@ -125,9 +125,10 @@ std::string FrameRecord::listing() const {
         lines.emplace_back(drawn.order, line + ' ' + lookOf(drawn.colour, drawn.alpha) + " by " + drawn.by);
     }
     for (const DrawnText& drawn : texts) {
-        lines.emplace_back(drawn.order,
-                           "text " + quoted(drawn.text) + " at " + place(drawn.at) + ' ' + runsOf(drawn.colours) +
-                               (drawn.alpha < 1 ? " alpha " + formatNumber(drawn.alpha) : "") + " by " + drawn.by);
+        lines.emplace_back(drawn.order, "text " + quoted(drawn.text) + " in " + drawn.font + " at " + place(drawn.at) +
+                                            ' ' + runsOf(drawn.colours) +
+                                            (drawn.alpha < 1 ? " alpha " + formatNumber(drawn.alpha) : "") + " by " +
+                                            drawn.by);
     }
     for (const DrawnShape& drawn : shapes) {
         const Box& box = drawn.box;

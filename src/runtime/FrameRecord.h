@@ -27,6 +27,7 @@ struct DrawnText {
     int order = 0;
     std::string by;
     std::string text;
+    std::string font;
     Point at;                    ///< where it was anchored: for letters placed one by one, the first letter
     std::vector<Colour> colours; ///< one for each letter of `text`, line breaks too
     double alpha = 1;

@@ -125,8 +125,12 @@ void Painter::note(DrawnShape::Kind kind, const Box& box, Colour colour, double 
 
 DrawnText* Painter::note(std::string_view text, Point at, double alpha) {
     if (!record_ || alpha <= 0) return nullptr;
-    return &record_->texts.emplace_back(
-        DrawnText{.order = nextOrder(), .by = drawer(), .text = std::string(text), .at = at + offset_, .alpha = alpha});
+    return &record_->texts.emplace_back(DrawnText{.order = nextOrder(),
+                                                  .by = drawer(),
+                                                  .text = std::string(text),
+                                                  .font = font_ ? font_->name : std::string(),
+                                                  .at = at + offset_,
+                                                  .alpha = alpha});
 }
 
 void Painter::endFrame() {

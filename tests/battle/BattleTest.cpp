@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -15,6 +16,12 @@
 namespace corvie {
 namespace {
 
+/// A colour that sets can hold.
+using Rgb = std::tuple<int, int, int>;
+Rgb rgb(Colour colour) {
+    return {colour.red, colour.green, colour.blue};
+}
+
 class BattleTest : public testing::Test, public Arena {
 protected:
     void startEnemyTurn() {
@@ -28,6 +35,21 @@ protected:
         game.press(Key::Z);
         game.wait(5);
         game.press(Key::Z);
+    }
+
+    /// The frame of each command button, from left to right.
+    std::vector<int> buttonFrames() const {
+        std::vector<int> frames;
+        for (const DrawnSprite* button : game.frame().spritesNamed("sprBattleButtons")) frames.push_back(button->frame);
+        return frames;
+    }
+
+    /// The first text that the battle wrote with its top left corner there; null if none.
+    const DrawnText* battleTextAt(Point at) const {
+        const auto& texts = game.frame().texts;
+        const auto found =
+            std::ranges::find_if(texts, [&](const DrawnText& text) { return text.by == "objFight" && text.at == at; });
+        return found == texts.end() ? nullptr : &*found;
     }
 };
 
@@ -258,24 +280,31 @@ TEST_F(BattleTest, ABulletTakesTheAttackLessDefenceAndArmourButNeverLessThanOne)
     }
 }
 
-TEST_F(BattleTest, AfterAHitTheSoulCannotBeHurtForASecond) {
+TEST_F(BattleTest, AfterAHitTheScreenShakesAndTheSoulBlinksAndCannotBeHurtForASecond) {
     game.world.types().add<Bullet>("wall");
     meet(enemy::dummy);
     startEnemyTurn();
     fight()->endTurn(1000);
     std::vector<int> hits;
+    std::set<int> soulFrames;
     int frame = 0;
     int hp = global.hp = 20;
     game.afterFrame = [&] {
         ++frame;
-        if (global.hp < hp) hits.push_back(frame);
+        if (global.hp < hp) {
+            hits.push_back(frame);
+            EXPECT_TRUE(game.world.view().secondShown) << "no shake at the hit of frame " << frame;
+        }
         hp = global.hp;
+        for (const DrawnSprite* soul : game.frame().spritesNamed("sprSoul"))
+            if (soul->by == "objSoul") soulFrames.insert(soul->frame);
     };
     game.world.make({.type = "wall", .area = Box{0, 0, 640, 480}});
     game.wait(100);
     ASSERT_GE(hits.size(), 3U);
     for (std::size_t hit = 1; hit < hits.size(); ++hit)
         EXPECT_EQ(hits[hit] - hits[hit - 1], World::normalFrameRate) << hit;
+    EXPECT_EQ(soulFrames, (std::set{0, 1})) << "the red heart and its blink";
 }
 
 TEST_F(BattleTest, NoKindOfSoulLeavesTheBox) {
@@ -366,7 +395,7 @@ TEST_F(BattleTest, OnlyAnEnemyThatLetsHerFleeCanBeFledFrom) {
     }
 }
 
-TEST_F(BattleTest, TheButtonsGoRoundAndOnePressNeverActsTwice) {
+TEST_F(BattleTest, TheButtonsGoRoundWithAClickAndOnePressNeverActsTwice) {
     global.item[0] = noItem;
     meet(enemy::pondrel);
     const std::pair<Key, Command> moves[] = {{Key::Left, Command::mercy}, {Key::Left, Command::item},
@@ -374,7 +403,10 @@ TEST_F(BattleTest, TheButtonsGoRoundAndOnePressNeverActsTwice) {
                                              {Key::Right, Command::item}, {Key::Right, Command::mercy},
                                              {Key::Right, Command::fight}};
     for (const auto& [key, button] : moves) {
-        game.press(key);
+        game.world.audio().stop("sndMenuChange");
+        game.holdFor(key, 1);
+        EXPECT_EQ(game.world.audio().playing("sndMenuChange"), key != Key::Z) << "a click for each move";
+        game.wait(1);
         EXPECT_EQ(fight()->gpos, button);
     }
     game.press(Key::Z);
@@ -469,6 +501,9 @@ TEST_F(BattleTest, ADefeatReloadsTheSave) {
     fighter.act(0);
     ASSERT_EQ(game.count("objSoulDie"), 1);
     game.wait(50);
+    const DrawnSprite* broken = game.frame().sprite("sprSoul");
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(std::pair(broken->by, broken->frame), std::pair(std::string("objSoulDie"), 14));
     const auto pixels = game.picture().pixels();
     EXPECT_LT(std::ranges::count(pixels, pixels.front()), std::ssize(pixels)) << "the broken soul does not show";
     for (int presses = 0; presses < 1000 && !game.world.inRoom("rmRRHSavePoint2"); ++presses) game.press(Key::Z);
@@ -522,6 +557,191 @@ TEST_F(BattleTest, AFirstAreaEnemyInTheSecondAreaEndsItsTurnWithAFaultThatNamesT
         FAIL() << "the turn ended with a line from nowhere";
     } catch (const Fault& fault) {
         EXPECT_NE(std::string(fault.what()).find("flavour lines"), std::string::npos) << fault.what();
+    }
+}
+
+TEST_F(BattleTest, TheStatusBarWritesTheHpAndFillsItsBarInTheColourOfHerState) {
+    // Four buttons: the HP in two digits, white, over a yellow bar that turns green while she is poisoned. Five
+    // buttons: the HP as it is, yellow at a quarter of her maximum or less.
+    const struct {
+        bool magic, poisoned;
+        int hp;
+        std::string_view written;
+        Colour ink, bar;
+    } cases[] = {{false, false, 7, "07", colours::white, colours::yellow},
+                 {false, false, 20, "20", colours::white, colours::yellow},
+                 {false, true, 20, "20", colours::white, colours::green},
+                 {true, false, 5, "5", colours::yellow, colours::yellow},
+                 {true, false, 6, "6", colours::white, colours::yellow}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hp << (c.magic ? " with five buttons" : "")
+                                        << (c.poisoned ? ", poisoned" : ""));
+        global.MAGIC = c.magic;
+        global.hp = c.hp;
+        meet(enemy::dummy);
+        if (c.poisoned) fight()->poison();
+        game.wait(1);
+        const double left = c.magic ? 350 : 290 + static_cast<double>(global.name.size());
+        const double right = left + (c.magic ? 2 : 1) * global.hpMax;
+        const DrawnText* hp = battleTextAt(c.magic ? Point{right + 4, 402} : Point{right + 4, 397});
+        ASSERT_NE(hp, nullptr) << game.frame().listing();
+        EXPECT_EQ(hp->text, c.written);
+        EXPECT_TRUE(hp->inColour(hp->text, c.ink));
+        // The bar of her HP is the last thing drawn from its left end.
+        const DrawnShape* bar = nullptr;
+        for (const DrawnShape& shape : game.frame().shapes) {
+            if (shape.by == "objFight" && shape.box.left == left && shape.box.top == (c.magic ? 402 : 400))
+                bar = &shape;
+        }
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->box.right, left + (c.magic ? 2 : 1) * c.hp);
+        EXPECT_EQ(bar->colour, c.bar);
+    }
+}
+
+TEST_F(BattleTest, OnlyTheChosenButtonIsLitAndNoneWhileTheEnemyFights) {
+    // FIGHT 0, ACT 2, ITEM 6, or 12 with nothing to use, MERCY 8; each lit one frame further on.
+    global.item.fill(std::string(noItem));
+    meet(enemy::pondrel);
+    EXPECT_EQ(buttonFrames(), (std::vector{1, 2, 12, 8}));
+    game.press(Key::Right);
+    game.press(Key::Right);
+    game.wait(1);
+    EXPECT_EQ(buttonFrames(), (std::vector{0, 2, 13, 8}));
+    startEnemyTurn();
+    EXPECT_EQ(buttonFrames(), (std::vector{0, 2, 12, 8}));
+    global.item[0] = "Chocolate";
+    game.wait(1);
+    EXPECT_EQ(buttonFrames(), (std::vector{0, 2, 6, 8}));
+}
+
+TEST_F(BattleTest, TheItemMenuDimsItsEmptySlots) {
+    global.item.fill(std::string(noItem));
+    global.item[0] = "Chocolate";
+    meet(enemy::pondrel);
+    for (const Key key : {Key::Right, Key::Right, Key::Z}) {
+        game.press(key);
+        game.wait(6);
+    }
+    ASSERT_EQ(fight()->gact, BattleState::item);
+    const DrawnText* chocolate = battleTextAt({50, 260});
+    const DrawnText* empty = battleTextAt({50, 290});
+    ASSERT_TRUE(chocolate && empty);
+    EXPECT_EQ(std::pair(chocolate->text, chocolate->alpha), std::pair(std::string("Chocolate"), 1.0));
+    EXPECT_EQ(std::pair(empty->text, empty->alpha), std::pair(std::string("----------"), 0.5));
+    EXPECT_EQ(battleTextAt({530, 350})->text, "1");
+}
+
+TEST_F(BattleTest, TheFleeingSoulBeatsItsWings) {
+    meet(enemy::pondrel);
+    for (const Key key : {Key::Left, Key::Z, Key::Down, Key::Z}) {
+        game.press(key);
+        game.wait(6);
+    }
+    ASSERT_EQ(fight()->gact, BattleState::flee);
+    std::set<int> frames;
+    for (int frame = 0; frame < 20 && fight(); ++frame) {
+        if (const DrawnSprite* soul = game.frame().sprite("sprSoul"); soul && soul->by == "objFight")
+            frames.insert(soul->frame);
+        game.wait(1);
+    }
+    EXPECT_EQ(frames, (std::set{15, 16}));
+}
+
+TEST_F(BattleTest, TheEnemySpeaksInBlackInItsBubble) {
+    meet(enemy::pondrel);
+    fight()->narrate("");
+    ASSERT_TRUE(game.waitUntil([&] {
+        if (fight()->gact != BattleState::talkBack) game.press(Key::Z);
+        return fight()->gact == BattleState::talkBack;
+    }));
+    game.wait(20);
+    ASSERT_NE(game.frame().sprite("sprSmallBubble"), nullptr) << game.frame().listing();
+    const DrawnText* words = battleTextAt({410, 140});
+    ASSERT_NE(words, nullptr) << game.frame().listing();
+    ASSERT_FALSE(words->text.empty());
+    EXPECT_TRUE(words->inColour(words->text, colours::black)) << words->text;
+}
+
+TEST_F(BattleTest, TheBoxIsDrawnAsWideAsItIs) {
+    const auto drawnSpan = [this] {
+        double left = screenWidth, right = 0;
+        for (const DrawnShape& edge : game.frame().shapes) {
+            if (edge.by != "objBattleGround") continue;
+            left = std::min(left, edge.box.left);
+            right = std::max(right, edge.box.right);
+        }
+        return std::pair(left, right);
+    };
+    meet(enemy::dummy);
+    EXPECT_EQ(drawnSpan(), std::pair(8.0, 633.0));
+    startEnemyTurn();
+    game.wait(30);
+    EXPECT_EQ(drawnSpan(), std::pair(248.0, 393.0));
+}
+
+TEST_F(BattleTest, AHitIsWrittenInRedOverTheHurtEnemyAndAPerfectOneEchoesAndShakesTheScreen) {
+    for (const bool perfect : {false, true}) {
+        SCOPED_TRACE(perfect ? "perfect" : "early");
+        meet(enemy::pondrel);
+        chooseFight();
+        ASSERT_TRUE(game.waitUntil([&] { return game.world.exists<objLineDo>(); }));
+        game.wait(perfect ? 22 : 2); // stopped 8 px from the middle, or 288
+        game.press(game.world.first<objLineDo>()->key());
+        ASSERT_TRUE(game.waitUntil([&] { return game.world.exists("objDamage"); }));
+        EXPECT_EQ(game.world.audio().playing("sndMonsterHurtEcho"), perfect);
+        EXPECT_EQ(game.world.audio().playing("sndMonsterHurt"), !perfect);
+        EXPECT_EQ(game.world.view().secondShown, perfect);
+        game.wait(1);
+        const DrawnText* number = game.frame().text(std::to_string(global.dmgshow));
+        ASSERT_NE(number, nullptr) << game.frame().listing();
+        EXPECT_TRUE(number->inColour(number->text, colours::red));
+        EXPECT_NE(game.frame().sprite("sprPondrelHurt"), nullptr);
+        EXPECT_EQ(game.frame().sprite("sprPondrelBody"), nullptr);
+        game.wait(70);
+    }
+}
+
+TEST_F(BattleTest, TheSpellsInForceTintTheSparks) {
+    // Pacify alone blue, Confusion alone white, both cyan, neither unseen.
+    const struct {
+        bool pacify, confusion;
+        std::optional<Colour> sparks;
+    } cases[] = {{true, false, colours::blue},
+                 {false, true, colours::white},
+                 {true, true, colours::cyan},
+                 {false, false, std::nullopt}};
+    for (const auto& [pacify, confusion, sparks] : cases) {
+        SCOPED_TRACE(testing::Message() << pacify << confusion);
+        global.MAGIC = true;
+        meet(enemy::pondrel);
+        fight()->magic.gain(Magic::maximumTp);
+        if (pacify) fight()->magic.cast(Spell::pacify);
+        if (confusion) fight()->magic.cast(Spell::confusion);
+        std::set<Rgb> seen;
+        for (int frame = 0; frame < 60; ++frame) {
+            game.wait(1);
+            for (const DrawnSprite* spark : game.frame().spritesNamed("sprSpellEffect"))
+                seen.insert(rgb(spark->colour));
+        }
+        EXPECT_EQ(seen, sparks ? std::set{rgb(*sparks)} : std::set<Rgb>{});
+    }
+}
+
+TEST_F(BattleTest, TheDyingEnemyTurnsToDustOfItsOwnTintWithTheFlavourOn) {
+    for (const bool flavour : {false, true}) {
+        global.flavor = flavour;
+        meet(enemy::pondrel);
+        ASSERT_NE(fight()->row().tint, colours::white);
+        const Colour tint = flavour ? fight()->row().tint : colours::white;
+        std::set<Rgb> dust;
+        game.afterFrame = [&] {
+            for (const DrawnShape& piece : game.frame().shapes)
+                if (piece.by == "objPixelDeath") dust.insert(rgb(piece.colour));
+        };
+        fighter.kill();
+        game.afterFrame = nullptr;
+        EXPECT_EQ(dust, std::set{rgb(tint)}) << flavour;
     }
 }
 

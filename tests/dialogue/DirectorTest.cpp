@@ -128,6 +128,59 @@ TEST_F(Dialogue, ASpeakerIsInHisColourOnlyWithTheFlavourOn) {
     }
 }
 
+TEST_F(Dialogue, TheBoxStaysAtTheBottomUntilSheIsBelowTheMiddleOfTheView) {
+    for (const auto& [y, top] : {std::pair(239.0, 300.0), {240.0, 300.0}, {241.0, 20.0}}) {
+        SCOPED_TRACE(y);
+        game.enterTestRoom({320, y});
+        playPages({say("where"), handOver()});
+        ASSERT_TRUE(game.waitUntil([&] { return game.shows("where"); }));
+        double boxTop = screenHeight;
+        for (const DrawnShape& shape : game.frame().shapes)
+            if (shape.by == "objGLOBALDIALOGUE") boxTop = std::min(boxTop, shape.box.top);
+        EXPECT_EQ(boxTop, top);
+        EXPECT_GT(game.frame().text("where")->at.y, top);
+    }
+}
+
+TEST_F(Dialogue, AFaceSpeaksWhileItsPageTypesInTheSpeakersTintAndVinesDressTheBox) {
+    global.flavor = true;
+    global.clothes = true;
+    playPages({borval(BorvalFace::grave, "A warning that takes its time to type."), handOver()});
+    std::set<int> framesWhileTyping;
+    game.afterFrame = [&] {
+        if (const DrawnSprite* face = game.frame().sprite("sprBorvalFace")) framesWhileTyping.insert(face->frame);
+    };
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("type."); }));
+    game.afterFrame = nullptr;
+    const auto grave = static_cast<int>(BorvalFace::grave);
+    EXPECT_EQ(framesWhileTyping, (std::set<int>{grave, grave + 1})) << "the mouth opens and shuts";
+    game.wait(10);
+    const DrawnSprite* face = game.frame().sprite("sprBorvalFace");
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->frame, grave) << "and is shut once the page is typed";
+    EXPECT_EQ(face->colour, *speakerRow(Speaker::borval).colour);
+    const DrawnSprite* vines = game.frame().sprite("sprVines");
+    ASSERT_TRUE(vines);
+    EXPECT_EQ(vines->at, (Point{20, 300})) << "at the corner of the box, here at the bottom";
+    EXPECT_EQ(vines->colour, colours::white);
+}
+
+TEST_F(Dialogue, ThreeSpeakersWriteInFontsOfTheirOwn) {
+    for (const auto& [speaker, font] : {std::pair{Speaker::narrator, "fntFixedsys"},
+                                        {Speaker::lankrig, "fntFixedsys"},
+                                        {Speaker::zolt, "fntZolt"},
+                                        {Speaker::gorlath, "fntGorlath"},
+                                        {Speaker::qelmor, "fntWingdings"}}) {
+        game.enterTestRoom();
+        playPages({Speaking{speaker}("Mmm, wow: 0123"), handOver()});
+        ASSERT_TRUE(game.waitUntil([&] { return game.shows("Mmm, wow: 0123"); }));
+        const DrawnText* page = game.frame().text("Mmm, wow: 0123");
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->font, font) << "speaker " << static_cast<int>(speaker);
+        readOn(game);
+    }
+}
+
 TEST_F(Dialogue, XHurriesAPageOnlyOnceMoreThanTwoLettersShow) {
     for (const auto& [shown, hurried] : {std::pair("a", false), {"ab", false}, {"abc", true}}) {
         SCOPED_TRACE(shown);
@@ -207,7 +260,7 @@ TEST_F(Dialogue, EffectsRunOnceEvenWhenHurriedPast) {
 
 TEST_F(Dialogue, AVariantInWordsKeepsAllOfItsPageAndOneGivenAsAPageKeepsWhatEveryVariantKeeps) {
     std::set<std::string> ran;
-    const auto mark = [&](std::string name) { return Effect([&ran, name] { ran.insert(name); }); };
+    const auto mark = [&](const std::string& name) { return Effect([&ran, name] { ran.insert(name); }); };
     const Page base = say("base")
                           .at(Side::top)
                           .then(mark("own"))

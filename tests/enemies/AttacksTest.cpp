@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
+#include "battle/BattleBox.h"
 #include "battle/Bullet.h"
+#include "battle/Soul.h"
 #include "support/Arena.h"
 
 namespace corvie {
@@ -50,6 +55,92 @@ TEST(Eyvo, EachBetChangesHowSoonAndHowFastItsFistsFly) {
         EXPECT_DOUBLE_EQ(speed, tempo.speed) << tempo.bets << " bets";
         EXPECT_EQ(madeNext - thrown, tempo.next) << tempo.bets << " bets";
     }
+}
+
+/// A battle in which one attack is set going at once, against a soul that keeps still and cannot die.
+struct OneAttack : Arena {
+    OneAttack(int enemy, const char* starter, int area = 1) {
+        game.afterFrame = [] { global.hp = global.hpMax; };
+        meet(enemy, area);
+        fight()->box().narrow();
+        game.world.make<objSoul>(fight()->boxCentre());
+        game.wait(40);
+        game.world.make(starter, fight()->boxCentre());
+        fight()->beginAttack(300);
+    }
+
+    /// Runs that many frames, calling `look` after each.
+    void watch(int frames, const std::function<void()>& look) {
+        game.afterFrame = [look] {
+            look();
+            global.hp = global.hpMax;
+        };
+        game.wait(frames);
+    }
+};
+
+TEST(Pondrel, ItsFrogCrouchesUntilItLeapsAndLeapsWithItsLegsOut) {
+    OneAttack battle(enemy::pondrel, "objFrog");
+    std::set<int> crouching;
+    std::set<int> leaping;
+    battle.watch(100, [&] {
+        const Instance* frog = battle.game.world.first("objFrog");
+        const DrawnSprite* drawn = battle.game.frame().sprite("sprFrog");
+        if (frog && drawn) (frog->gravity > 0 ? leaping : crouching).insert(drawn->frame);
+    });
+    EXPECT_EQ(crouching, std::set<int>{0});
+    EXPECT_EQ(leaping, std::set<int>{1});
+}
+
+TEST(Crevik, ItsRelationsFaceTheWayTheyLeap) {
+    OneAttack battle(enemy::crevik, "objCrevikBug");
+    int bugs = 0;
+    battle.watch(100, [&] {
+        for (const DrawnSprite* bug : battle.game.frame().spritesNamed("sprCrevikBug")) {
+            ++bugs;
+            EXPECT_LT(bug->scale.x, 0) << "it leaps up and to the left";
+        }
+    });
+    EXPECT_GT(bugs, 0);
+}
+
+TEST(Eyvo, AFistFlashesRedWhileItSwellsAndFliesWhite) {
+    OneAttack battle(enemy::eyvo, "objEyvoPunch");
+    std::set<std::string> swelling;
+    std::set<std::string> flying;
+    battle.watch(150, [&] {
+        for (const Instance* fist : battle.game.world.all("objEyvoPunch")) {
+            for (const DrawnSprite* drawn : battle.game.frame().spritesNamed("sprEyvoPunch")) {
+                if (drawn->at != fist->position()) continue;
+                (fist->speed() > 0 ? flying : swelling).insert(describe(drawn->colour));
+            }
+        }
+    });
+    EXPECT_EQ(swelling, (std::set<std::string>{"red", "white"}));
+    EXPECT_EQ(flying, std::set<std::string>{"white"});
+}
+
+TEST(Houndel, AnAxeThatChopsShakesTheScreenWhereItLands) {
+    OneAttack battle(enemy::houndel, "objHoundelAx", 2);
+    // Below the middle of the box, where the chops stop short of her, and the soul's own shake when hit cannot be
+    // taken for theirs.
+    objSoul& soul = *battle.game.world.first<objSoul>();
+    soul.y = battle.fight()->box().inside().bottom - 10;
+    int landings = 0;
+    int shaken = 0;
+    bool hurt = false;
+    bool falling = false;
+    battle.watch(520, [&] {
+        hurt = hurt || global.hp < global.hpMax;
+        const Instance* axe = battle.game.world.first("objHoundelAx");
+        if (std::exchange(falling, axe && axe->vspeed > 0) && axe && axe->vspeed == 0) ++landings;
+        const Instance* guard = battle.game.world.first("objHoundelFight");
+        const DrawnSprite* coat = battle.game.frame().sprite("sprHoundel");
+        if (guard && coat && coat->at != guard->position() - battle.game.world.view().origin) ++shaken;
+    });
+    ASSERT_FALSE(hurt);
+    ASSERT_GT(landings, 0);
+    EXPECT_GT(shaken, 0);
 }
 
 TEST(Houndel, OnTheGenocideRouteHeCannotLiftTheAxe) {

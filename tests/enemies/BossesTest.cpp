@@ -37,10 +37,11 @@ TEST_F(Bosses, TheGhostFoilsAFlightAndGivesInToTheThirteenthReason) {
         EXPECT_TRUE(hasRead("* Didn't work..."));
         EXPECT_EQ(fight()->turn, 1);
         EXPECT_TRUE(game.world.audio().playing("musFailedStar"));
+        fighter.act(1);
         fighter.befriend();
     });
-    for (const char* words : {"''Lankrig''.", "(8%)", "resonating..? (40%)", "any reason. (72%)", "(96%)",
-                              "successfully!\n* YOU WON!\n* You got 0 EXP"}) {
+    for (const char* words : {"finds fault with your form.", "''Lankrig''.", "(8%)", "resonating..? (40%)",
+                              "any reason. (72%)", "(96%)", "successfully!\n* YOU WON!\n* You got 0 EXP"}) {
         EXPECT_TRUE(hasRead(words)) << words;
     }
     EXPECT_EQ(global.lankrigState, 1);
@@ -70,6 +71,43 @@ TEST_F(Bosses, TheGhostsHandsSwingAboveTheBox) {
     }
     EXPECT_GT(lowest, 150) << "his hands are drawn";
     EXPECT_LT(lowest, 236) << "his fingers reach below his speech bubble, or to the box";
+}
+
+TEST_F(Bosses, TheGhostsArmsHangMirroredOnEitherSideOfHim) {
+    meet(enemy::lankrig);
+    const DrawnSprite* body = game.frame().sprite("sprLankrig");
+    const auto arms = game.frame().spritesNamed("sprLankrigArm");
+    ASSERT_TRUE(body);
+    ASSERT_EQ(arms.size(), 2U);
+    for (const DrawnSprite* arm : arms) {
+        const double side = arm->at.x > body->at.x ? 1 : -1;
+        EXPECT_EQ(arm->scale.x, 2 * side) << "the arm at " << arm->at.x << " faces away from him";
+    }
+}
+
+TEST_F(Bosses, TheGhostsClawsComeOpenAndShutAsTheyStop) {
+    game.afterFrame = [] { global.hp = global.hpMax; };
+    meet(enemy::lankrig);
+    game.world.make<objSoul>(fight()->boxCentre());
+    game.world.make("objLankrigClaw", {});
+    fight()->beginAttack(350);
+    std::map<std::string, std::set<int>> drawn; // the claws' frames, by what the pair is doing
+    bool moved = false;
+    // Until the first pair withdraws and brings the next.
+    for (int frame = 0; frame < 48; ++frame) {
+        game.wait(1);
+        bool moving = false;
+        for (const char* type : {"objLankrigClaw", "objLankrigClaw2"}) {
+            for (const Instance* claw : game.world.all(type)) moving = moving || claw->speed() > 0;
+        }
+        moved = moved || moving;
+        for (const DrawnSprite* claw : game.frame().spritesNamed("sprLankrigClaw")) {
+            drawn[moving ? "closing" : moved ? "shut" : "waiting"].insert(claw->frame);
+        }
+    }
+    EXPECT_EQ(drawn["waiting"], std::set<int>{0});
+    EXPECT_EQ(drawn["closing"], std::set<int>{0});
+    EXPECT_EQ(drawn["shut"], std::set<int>{1});
 }
 
 TEST_F(Bosses, TheKingHearsNoPleaUntilHeLooksAndTheSeventhIsAHug) {
@@ -112,7 +150,7 @@ TEST_F(Bosses, TheKingSaysTheSameEveryTurn) {
 
 class KingsDeath : public Bosses, public testing::WithParamInterface<Route> {};
 
-TEST_P(KingsDeath, PaysOnceAndSetsHerFree) {
+TEST_P(KingsDeath, SaysHisLastWordsByRoutePaysOnceAndSetsHerFree) {
     global.route = GetParam();
     const bool genocide = global.genocide();
     if (genocide) { // as emptying the ruins leaves her
@@ -121,6 +159,16 @@ TEST_P(KingsDeath, PaysOnceAndSetsHerFree) {
     }
     packLunch();
     meet(enemy::borval);
+    std::set<int> shown; // frames of the king kneeling in the dark, and of his face
+    std::string said;    // his last words, as far as each line is typed
+    game.afterFrame = [&] {
+        for (const DrawnSprite* part : game.frame().spritesNamed("sprBorvalBattle")) {
+            if (part->by == "objBorvalDeathScene") shown.insert(part->frame);
+        }
+        for (const DrawnText& text : game.frame().texts) {
+            if (text.by == "objBorvalDeathScene") said += text.text + '\n';
+        }
+    };
     fighter.kill();
     EXPECT_FALSE(hasRead("YOU WON"));
     EXPECT_EQ(global.route, genocide ? Route::genocide : Route::neutral);
@@ -131,6 +179,18 @@ TEST_P(KingsDeath, PaysOnceAndSetsHerFree) {
     EXPECT_FALSE(global.borvalAlive);
     EXPECT_FALSE(game.world.exists<BattleObject>());
     EXPECT_TRUE(game.waitUntil([&] { return game.player().canMove; }, 40));
+    constexpr int kneeling = 11;
+    constexpr int stricken = 12;
+    constexpr int proud = 13;
+    constexpr int leering = 14;
+    constexpr int darkKneeling = 24;
+    const std::set<int> expected =
+        genocide ? std::set<int>{darkKneeling, stricken, leering} : std::set<int>{kneeling, stricken, proud};
+    EXPECT_EQ(shown, expected);
+    // He blesses her, or warns her of who comes after him.
+    EXPECT_NE(said.find("I have felled"), std::string::npos);
+    EXPECT_EQ(said.find("very... prou") != std::string::npos, !genocide);
+    EXPECT_EQ(said.find("like so much...\nkindling") != std::string::npos, genocide);
 }
 
 TEST_F(Bosses, TheKingsExperienceRaisesTheLevelOnReachingTheThresholdAndNotBefore) {
@@ -256,11 +316,16 @@ TEST(KingsFireWheel, LeavesAWayThroughOnTheGenocideRouteWhicheverWayItTurns) {
     }
 }
 
-TEST(SecondBattleStyle, ATouchBringsBothActorsToTheirPlacesAndStartsTheTheme) {
+TEST(SecondBattleStyle, ATouchBringsBothActorsToTheirPlacesWithAfterimagesAndStartsTheTheme) {
     Harness game;
-    game.enterTestRoom({300, 380});
+    // Far enough from the hero's place that the intro starts playing while he slides there.
+    game.enterTestRoom({530, 380});
     global.enemyIndex = enemy::diamel;
-    game.world.make("objDiamelFightTrigger", {310, 390});
+    game.world.make("objDiamelFightTrigger", {540, 390});
+    std::map<std::string, std::set<int>> frames; // of each actor, and of their afterimages
+    game.afterFrame = [&] {
+        for (const DrawnSprite& part : game.frame().sprites) frames[part.by + ' ' + part.name].insert(part.frame);
+    };
     game.wait(38);
     EXPECT_EQ(game.player().alpha, 0);
     EXPECT_GT(game.count("objCopyMove"), 2);
@@ -275,6 +340,11 @@ TEST(SecondBattleStyle, ATouchBringsBothActorsToTheirPlacesAndStartsTheTheme) {
     EXPECT_TRUE(enemy.shows("sprDiamelIdle"));
     EXPECT_EQ(game.count("objCopyMove"), 0);
     EXPECT_TRUE(game.world.audio().playing("musKravblade"));
+    // Each afterimage keeps the frame its actor had: the hero's follow his intro as it starts to play.
+    const std::set<int>& trail = frames["objCopyMove sprKelvDIntro"];
+    EXPECT_GT(trail.size(), 2U);
+    EXPECT_TRUE(std::ranges::includes(frames["objKelvFight sprKelvDIntro"], trail));
+    EXPECT_EQ(frames["objCopyMove sprDiamelIdle"], std::set<int>{0});
 }
 
 } // namespace

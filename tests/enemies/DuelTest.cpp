@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "enemies/duel/Brothers.h"
+#include "enemies/duel/KarmaBody.h"
 #include "state/GlobalState.h"
 #include "support/Arena.h"
 #include "support/SafeWay.h"
@@ -53,12 +54,14 @@ TEST(Duel, RunsThroughItsThreeTimetablesWithAndWithoutTheBrother) {
 
         alone ? fighter.act(0) : fighter.strike();
         EXPECT_NE(fighter.transcript.find(alone ? "not draw" : "for the\nribs"), std::string::npos);
+        EXPECT_EQ(fighter.transcript.find("* ZOLT 1 ATK 1 DEF\n* The last of the law.") == 0, alone);
         EXPECT_EQ(std::exchange(seen, {}),
                   (std::set<std::string>{"objOrangeBone", "objSunDOWNRopeDeath", "objBoneGate", "silence"}));
         EXPECT_EQ(street.fight()->textM().text(), "* The sandstorm is coming...");
 
         fighter.strike();
         EXPECT_EQ(std::exchange(seen, {}), (std::set<std::string>{"objBoneGate", "objTBDownWide"}));
+        EXPECT_EQ(street.fight()->textM().text(), "* Toxins are flooding the area.");
         EXPECT_NEAR(game.world.first<objZoltFight>()->x, alone ? 430 : 320, alone ? 10 : 0);
         game.wait(30); // the last blaster is still on its way out
         seen.clear();
@@ -71,6 +74,28 @@ TEST(Duel, RunsThroughItsThreeTimetablesWithAndWithoutTheBrother) {
         }
         EXPECT_EQ(street.fight()->monsterHp, alone ? 0 : 20); // Zib's bites land, and even they do not end it
     }
+}
+
+TEST(Duel, ZoltsFaceFollowsHisWordsAndHisBrotherStandsInSilhouette) {
+    Street street(enemy::zolt);
+    Harness& game = street.game;
+    global.hp = global.hpMax = 99;
+    street.fighter.dodges = false;
+    std::set<int> faces;
+    std::set<std::string> brother;
+    game.afterFrame = [&] {
+        for (const DrawnSprite* part : game.frame().spritesNamed("sprZoltFight")) {
+            if (part->frame >= static_cast<int>(objZoltFight::Face::grinning)) faces.insert(part->frame);
+        }
+        for (const DrawnSprite* part : game.frame().spritesNamed("sprGorlathFight")) {
+            brother.insert(describe(part->colour));
+        }
+    };
+    street.fighter.act(0);
+    using Face = objZoltFight::Face;
+    EXPECT_EQ(faces, (std::set<int>{static_cast<int>(Face::grinning), static_cast<int>(Face::eager),
+                                    static_cast<int>(Face::proud), static_cast<int>(Face::puzzled)}));
+    EXPECT_EQ(brother, std::set<std::string>{"black"});
 }
 
 TEST(Duel, ASlashSlidesZoltJustOverAHundredPixelsAndHisBrotherHaulsHimBack) {
@@ -163,6 +188,21 @@ private:
     bool fromTimer_;
 };
 
+TEST(Duel, TheSundownSignIsLoweredWhiteAndTurnsOrangeBeforeItIsShotDown) {
+    Street street(enemy::zolt);
+    street.attack("objSundownSpecial");
+    std::vector<std::string> colours; // of the sign, each time it changes
+    street.game.afterFrame = [&] {
+        global.hp = global.hpMax;
+        const DrawnSprite* sign = street.game.frame().sprite("sprSunDown");
+        if (sign && (colours.empty() || colours.back() != describe(sign->colour))) {
+            colours.push_back(describe(sign->colour));
+        }
+    };
+    street.game.wait(300);
+    EXPECT_EQ(colours, (std::vector<std::string>{"white", "orange"}));
+}
+
 TEST(Duel, AWideBlasterSlidesAsFarWhicheverPhaseSendsIt) {
     for (const auto& [blaster, heading] : {std::pair{"objTBLeftWide", Point{1, 0}}, {"objTBDownWide", Point{0, 1}}}) {
         for (const bool fromTimer : {true, false}) {
@@ -243,6 +283,27 @@ TEST(KarmaFight, HeSidestepsASlashAndGlidesBack) {
     street.game.wait(60);
     EXPECT_EQ(zolt.x, 320);
     EXPECT_TRUE(street.game.shows("..."));
+}
+
+TEST(KarmaFight, HisHeadFlickersBetweenItsTwoBlazingFramesWhileHeConductsAndThenTurnsCold) {
+    Street street(enemy::karmaZolt);
+    street.attack("objFirstCrazyAttack");
+    using Zolt = objZoltBattleImg;
+    std::vector<int> heads; // the frames of his head, drawn over his body
+    street.game.afterFrame = [&] {
+        global.hp = global.hpMax;
+        const auto parts = street.game.frame().spritesNamed("sprZoltKarma");
+        ASSERT_EQ(parts.size(), 2U);
+        heads.push_back(parts[1]->frame);
+    };
+    street.game.wait(100);
+    EXPECT_EQ(heads.front(), Zolt::calm);
+    const std::set<int> blazing(heads.begin() + 10, heads.begin() + 75);
+    EXPECT_EQ(blazing, (std::set<int>{Zolt::blazing, Zolt::blazing + 1}));
+    int unchanged = 0;
+    for (std::size_t frame = 11; frame < 75; ++frame) unchanged += heads[frame] == heads[frame - 1] ? 1 : 0;
+    EXPECT_EQ(unchanged, 0);
+    EXPECT_EQ(heads.back(), Zolt::cold);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "battle/Bullet.h"
+#include "battle/DeathDust.h"
 #include "battle/SpeechBubble.h"
 #include "support/Arena.h"
 
@@ -17,12 +18,16 @@ struct Monster {
     int leastGold;
     int leastExp;
     std::size_t attacks = 1;
+    const char* head = nullptr; ///< a sprite of its own, drawn over the body
+
+    std::string body() const { return std::string("spr") + name + (head ? "Body" : ""); }
+    std::string hurt() const { return std::string("spr") + name + "Hurt"; }
 
     friend std::ostream& operator<<(std::ostream& out, const Monster& monster) { return out << monster.name; }
 };
 
 constexpr Monster monsters[] = {
-    {"Pondrel", enemy::pondrel, 1, 20, 2, 3},
+    {"Pondrel", enemy::pondrel, 1, 20, 2, 3, "sprPondrelHead"},
     {"Lumibug", enemy::lumibug, 1, 15, 2, 2},
     {"Eyvo", enemy::eyvo, 1, 20, 2},
     {"Jellopod", enemy::jellopod, 1, 5, 1},
@@ -111,7 +116,105 @@ TEST_P(Monsters, EachAttackHurtsASoulThatIdlesAndCanBeDodged) {
     }
 }
 
+TEST_P(Monsters, ShowsItsHurtPictureAloneWhileStruckAndTurnsToItsDust) {
+    meet();
+    const FrameRecord& drawn = game.frame();
+    EXPECT_NE(drawn.sprite(monster.body()), nullptr);
+    EXPECT_EQ(monster.head != nullptr, drawn.sprite(monster.head ? monster.head : "none") != nullptr);
+    EXPECT_EQ(drawn.sprite(monster.hurt()), nullptr);
+
+    int hurtFrames = 0;
+    std::size_t dust = 0;
+    Point dustAt;
+    game.afterFrame = [&, heal = game.afterFrame] {
+        heal();
+        if (const auto* death = game.world.first<objPixelDeath>(); death && dust == 0) {
+            dust = death->pieceCount();
+            dustAt = death->position();
+        }
+        if (drawn.spritesNamed(monster.hurt()).empty()) return;
+        ++hurtFrames;
+        EXPECT_EQ(drawn.spritesNamed(monster.hurt()).size(), 1U) << "parts of the body drawn from the hurt picture";
+        EXPECT_EQ(drawn.sprite(monster.body()), nullptr);
+        if (monster.head) {
+            EXPECT_EQ(drawn.sprite(monster.head), nullptr);
+        }
+    };
+    fight()->wound(fight()->monsterHp - 1);
+    fighter.kill();
+    EXPECT_GT(hurtFrames, 0);
+
+    // The dust is its hurt picture's: a piece for each lit cell of it.
+    auto& picture = game.world.make<objLineDeath>(dustAt);
+    picture.setSprite(monster.hurt());
+    picture.setScale(2);
+    EXPECT_EQ(dust, objPixelDeath::of(picture).pieceCount());
+}
+
 INSTANTIATE_TEST_SUITE_P(Every, Monsters, testing::ValuesIn(monsters), testing::PrintToStringParamName());
+
+struct Parts {
+    const char* name;
+    int index;
+    int area;
+    Route route;
+    const char* sprite;
+    std::set<int> frames; ///< of its sprite, drawn while it waits for her move
+
+    friend std::ostream& operator<<(std::ostream& out, const Parts& parts) { return out << parts.name; }
+};
+
+// Crevik's whole body plays through its frames as it fiddles. Bodies drawn a part at a time: Eyvo's glare and squint
+// and its arms, Glaciowing's head, wings and trunk, the guard's coat and his stern head, which on the Genocide route
+// turns frightened by turns.
+const Parts parts[] = {
+    {"Crevik", enemy::crevik, 1, Route::pacifist, "sprCrevik", {0, 1, 2, 3}},
+    {"Eyvo", enemy::eyvo, 1, Route::pacifist, "sprEyvo", {0, 1, 2, 3}},
+    {"Glaciowing", enemy::glaciowing, 2, Route::pacifist, "sprGlaciowing", {1, 2, 3}},
+    {"Houndel", enemy::houndel, 2, Route::pacifist, "sprHoundel", {1, 3}},
+    {"HoundelOnTheGenocideRoute", enemy::houndel, 2, Route::genocide, "sprHoundel", {1, 2, 3}},
+};
+
+class BodyParts : public testing::TestWithParam<Parts>, public Arena {};
+
+TEST_P(BodyParts, AreEachDrawnWhileItWaits) {
+    global.route = GetParam().route;
+    meet(GetParam().index, GetParam().area);
+    std::set<int> frames;
+    game.afterFrame = [&] {
+        for (const DrawnSprite* part : game.frame().spritesNamed(GetParam().sprite)) frames.insert(part->frame);
+    };
+    game.wait(60);
+    EXPECT_EQ(frames, GetParam().frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, BodyParts, testing::ValuesIn(parts), testing::PrintToStringParamName());
+
+TEST(Dummy, TremblesALittleBadlyOnceHurtAndNotAtAllOnceTalkedToUnhurt) {
+    struct Case {
+        const char* state;
+        bool hurt;
+        int talks;
+        double most; ///< pixels from its place, either way
+    };
+    for (const Case& state : {Case{"at first", false, 0, 1}, Case{"hurt", true, 0, 2}, Case{"calmed", false, 3, 0},
+                              Case{"hurt and calmed", true, 3, 1}}) {
+        Arena arena;
+        arena.game.afterFrame = [] { global.hp = global.hpMax; };
+        arena.meet(enemy::dummy);
+        for (int talk = 0; talk < state.talks; ++talk) arena.fighter.act(1);
+        if (state.hurt) arena.fight()->wound(1);
+        double most = 0;
+        arena.game.afterFrame = [&] {
+            const Instance* body = arena.game.world.first("objDummyFight");
+            const DrawnSprite* drawn = arena.game.frame().sprite("sprDummy");
+            ASSERT_TRUE(body && drawn);
+            most = std::max({most, std::abs(drawn->at.x - body->x), std::abs(drawn->at.y - body->y)});
+        };
+        arena.game.wait(240);
+        EXPECT_EQ(most, state.most) << state.state;
+    }
+}
 
 TEST(Enemies, EachThatRoamsIsInTheListOfMonstersUnderItsArea) {
     Harness game;
@@ -128,6 +231,20 @@ TEST(Enemies, EachThatRoamsIsInTheListOfMonstersUnderItsArea) {
         }
     }
     for (const Monster& monster : monsters) EXPECT_TRUE(table.enemies.contains(monster.index)) << monster.name;
+}
+
+TEST(Houndel, OnTheGenocideRouteHeSaysTheSameCurtThingsWeakOrNot) {
+    const std::set<std::string> curt{"* He knows.", "* The axe is rattling.", "* Still at his post."};
+    for (const bool weak : {false, true}) {
+        Arena arena;
+        global.route = Route::genocide;
+        arena.meet(enemy::houndel, 2);
+        if (weak) arena.fight()->wound(arena.fight()->monsterHp - 5);
+        for (int turn = 0; turn < 4; ++turn) {
+            arena.fighter.act(0);
+            EXPECT_TRUE(curt.contains(arena.fight()->textM().text())) << arena.fight()->textM().text();
+        }
+    }
 }
 
 TEST(Houndel, ASniffCountsOnlyAfterTwoRolls) {

@@ -53,27 +53,53 @@ TEST_P(Checks, ShowItsAttackAndDefenceAndItStartsWithItsHp) {
 
 INSTANTIATE_TEST_SUITE_P(Every, Checks, testing::ValuesIn(checked), testing::PrintToStringParamName());
 
+/// An act, and some of the words that the battle answers it with: its text at that stage, or the enemy's speech.
+struct Reply {
+    int act; ///< 1 or 2
+    const char* words;
+};
+
 struct Met {
     const char* name;
     int index;
     int area;
     std::set<int> exp;
     std::set<int> gold;
-    std::vector<int> mercy; ///< the acts, 1 or 2, after the last of which and not before it can be spared
+    std::vector<Reply> mercy; ///< after the last of which and not before it can be spared
 
     friend std::ostream& operator<<(std::ostream& out, const Met& enemy) { return out << enemy.name; }
 };
 
 const Met met[] = {
-    {"Dummy", enemy::dummy, 1, {0}, {0}, {1, 1, 1}},
-    {"Pondrel", enemy::pondrel, 1, {2, 3, 4}, {20, 22, 24}, {1, 1}},
-    {"Lumibug", enemy::lumibug, 1, {2, 3, 4}, {15, 16, 17}, {1, 1}},
-    {"Eyvo", enemy::eyvo, 1, {2, 3, 4}, {20, 22, 24}, {1, 1, 1, 1}},
-    {"Jellopod", enemy::jellopod, 1, {1, 2, 3}, {5, 6, 7}, {2, 2}},
-    {"Crevik", enemy::crevik, 1, {2, 3, 4}, {20, 22, 24}, {1, 1, 1}},
-    {"Pellu", enemy::pellu, 2, {5, 6, 7}, {30, 35, 40}, {1, 1}},
-    {"Glaciowing", enemy::glaciowing, 2, {5, 6, 7}, {30, 35, 40}, {2, 2}},
-    {"Houndel", enemy::houndel, 2, {15, 16, 17}, {30, 35, 40}, {1, 1, 2}},
+    {"Dummy",
+     enemy::dummy,
+     1,
+     {0},
+     {0},
+     {{1, "about its day"}, {1, "Borval looks from you to the straw"}, {1, "your childhood"}}},
+    {"Pondrel", enemy::pondrel, 1, {2, 3, 4}, {20, 22, 24}, {{1, "fine ribs"}, {1, "the pride of the pond"}}},
+    {"Lumibug", enemy::lumibug, 1, {2, 3, 4}, {15, 16, 17}, {{1, "a very good lamp"}, {1, "lend it your sleeve"}}},
+    {"Eyvo",
+     enemy::eyvo,
+     1,
+     {2, 3, 4},
+     {20, 22, 24},
+     {{1, "cannot land a jab"}, {1, "Slow?! ME?!"}, {1, "ALL!"}, {1, "Good\nbout, kid."}}},
+    {"Jellopod", enemy::jellopod, 1, {1, 2, 3}, {5, 6, 7}, {{2, "for a cousin"}, {2, "arms go boneless"}}},
+    {"Crevik",
+     enemy::crevik,
+     1,
+     {2, 3, 4},
+     {20, 22, 24},
+     {{1, "shuffle your boots"}, {1, "buckles jingle"}, {1, "MOTHER'S!"}}},
+    {"Pellu", enemy::pellu, 2, {5, 6, 7}, {30, 35, 40}, {{1, "bare heads are in"}, {1, "planning a brim"}}},
+    {"Glaciowing", enemy::glaciowing, 2, {5, 6, 7}, {30, 35, 40}, {{2, "frozen ruff"}, {2, "hear of it first"}}},
+    {"Houndel",
+     enemy::houndel,
+     2,
+     {15, 16, 17},
+     {30, 35, 40},
+     {{1, "roll about in the sand"}, {1, "exactly like Karnox"}, {2, "nothing but desert"}}},
 };
 
 class Meetings : public testing::TestWithParam<Met>, public Arena {
@@ -121,11 +147,13 @@ TEST_P(Meetings, PayEachOfItsExpAndGoldForAKillAndItsGoldForMercy) {
     EXPECT_EQ(goldForMercy, enemy.gold);
 }
 
-TEST_P(Meetings, CanBeSparedAfterItsLastActAndNotBefore) {
+TEST_P(Meetings, AnswerEachActInTheirOwnWordsAndCanBeSparedAfterTheLastAndNotBefore) {
     meetAnew(1);
-    for (const int act : enemy.mercy) {
-        EXPECT_FALSE(fight()->spareable) << "before act " << act;
+    for (const auto& [act, words] : enemy.mercy) {
+        EXPECT_FALSE(fight()->spareable) << "before \"" << words << '"';
+        fighter.transcript.clear();
         fighter.act(act);
+        EXPECT_NE(fighter.transcript.find(words), std::string::npos) << words << " is not in: " << fighter.transcript;
     }
     EXPECT_TRUE(fight()->spareable);
 }

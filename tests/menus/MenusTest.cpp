@@ -296,7 +296,7 @@ TEST_F(MenusTest, TheStorageBoxShowsHerPocketsLeftAndTheBoxRightWithTheHeartOnTh
     game.wait(2);
     const auto inColumn = [&](const char* name, bool right) {
         const DrawnText* text = game.frame().text(name);
-        return text && (text->at.x > screenWidth / 2) == right;
+        return text && (text->at.x > screenWidth / 2.0) == right;
     };
     for (const char* name : {"Stick", "Bandage"}) EXPECT_TRUE(inColumn(name, false)) << name << " in her pockets";
     for (const char* name : {"Toy Knife", "Chocolate", "Faded Ribbon"}) EXPECT_TRUE(inColumn(name, true)) << name;
@@ -305,7 +305,7 @@ TEST_F(MenusTest, TheStorageBoxShowsHerPocketsLeftAndTheBoxRightWithTheHeartOnTh
     int emptyRight = 0;
     for (const DrawnShape& shape : game.frame().shapes) {
         if (shape.kind != DrawnShape::Kind::line || shape.colour != colours::red) continue;
-        ++(shape.box.left > screenWidth / 2 ? emptyRight : emptyLeft);
+        ++(shape.box.left > screenWidth / 2.0 ? emptyRight : emptyLeft);
     }
     EXPECT_EQ(emptyLeft, 6);
     EXPECT_EQ(emptyRight, 7);

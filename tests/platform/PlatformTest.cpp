@@ -46,6 +46,8 @@ TEST_F(KeyTranslatorTest, KeysMeanWhatIsPrintedOnThemOrElseWhereTheyLie) {
         {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, Key::Esc},
         {SDL_SCANCODE_F4, SDLK_F4, Key::F4},
         {SDL_SCANCODE_LEFT, SDLK_LEFT, Key::Left},
+        {SDL_SCANCODE_RIGHT, SDLK_RIGHT, Key::Right},
+        {SDL_SCANCODE_UP, SDLK_UP, Key::Up},
         {SDL_SCANCODE_DOWN, SDLK_DOWN, Key::Down},
     };
     for (const auto& [place, meaning, key] : cases) {
@@ -121,6 +123,40 @@ TEST(Canvas, APictureKeepsItsColoursOnTheScreenAndInAShot) {
             const std::uint32_t argb = saved.palette[saved.row(y)[x]];
             ASSERT_EQ(argb & 0xffffff, canvas.pixels()[y * screenWidth + x] & 0xffffff) << x << ',' << y;
         }
+    }
+}
+
+TEST(Canvas, ASpriteShowsItsColourTintedAndAsMuchOfItAsItsAlpha) {
+    Harness game;
+    PixelCanvas canvas;
+    Painter painter(game.assets);
+    // The soul's body is ember, #d0402f, here laid over a blue screen.
+    const Colour under{0, 0, 200};
+    const struct {
+        Colour tint;
+        double alpha;
+        Colour seen;
+    } cases[] = {
+        {colours::white, 1, {0xd0, 0x40, 0x2f}},
+        {colours::white, 0.5, {0x68, 0x20, 0x7c}},
+        {{255, 0, 255}, 1, {0xd0, 0, 0x2f}},
+    };
+    for (const auto& c : cases) {
+        painter.beginFrame(&canvas, under, {});
+        painter.sprite("sprSoul", 0, {100, 100}, {.scale = 4, .colour = c.tint, .alpha = c.alpha});
+        painter.endFrame();
+        int found = 0;
+        for (int y = 60; y < 140; ++y) {
+            for (int x = 60; x < 140; ++x) {
+                const Colour pixel = canvas.pixel(x, y);
+                found += std::abs(pixel.red - c.seen.red) + std::abs(pixel.green - c.seen.green) +
+                                     std::abs(pixel.blue - c.seen.blue) <=
+                                 3
+                             ? 1
+                             : 0;
+            }
+        }
+        EXPECT_GT(found, 200) << "at alpha " << c.alpha;
     }
 }
 

@@ -69,6 +69,7 @@ TEST_F(FrameRecordTest, NotesTheColourOfEachLetterAndTheOrderOfEverythingDrawn) 
     const DrawnText* frog = frame.text("FROG");
     ASSERT_NE(frog, nullptr);
     EXPECT_EQ(frog->at, (Point{20, 20}));
+    EXPECT_EQ(frog->font, "fntFixedsys");
     EXPECT_TRUE(frog->inColour("* FROG", colours::yellow));
     const DrawnText* letters = frame.text("abc");
     ASSERT_NE(letters, nullptr);
@@ -100,7 +101,7 @@ TEST_F(FrameRecordTest, ListsEverythingOnALineOfItsOwnForAPersonToRead) {
     const std::string listing = frame.listing();
     EXPECT_NE(listing.find("cover 0,0 to 640,480 black alpha 0.25 by Easel\n"
                            "sprite sprSoul 0 at 10,20 red by Easel\n"
-                           "text \"ok\" at 0,0 white 0-0, #010203 1-1 by Easel\n"),
+                           "text \"ok\" in fntFixedsys at 0,0 white 0-0, #010203 1-1 by Easel\n"),
               std::string::npos)
         << listing;
 }

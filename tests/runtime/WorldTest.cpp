@@ -52,7 +52,7 @@ protected:
     std::string log;
 };
 
-TEST_F(WorldTest, AFrameRunsItsPhasesInOrderOldestFirstAndDrawsDeepestFirst) {
+TEST_F(WorldTest, AFrameRunsItsPhasesInOrderOldestFirstAndDrawsDeepestFirstButNothingHidden) {
     Spy& a = spy("a");
     Spy& b = spy("b");
     a.setTimer(7, 1);
@@ -63,6 +63,8 @@ TEST_F(WorldTest, AFrameRunsItsPhasesInOrderOldestFirstAndDrawsDeepestFirst) {
     b.frame = 3;
     EXPECT_EQ(nextFrame(),
               "a.timer2 a.timer7 b.timer0 a.keys b.keys a.step b.step a.collide b.collide b.end b.draw a.draw ");
+    b.visible = false;
+    EXPECT_EQ(nextFrame(), "a.keys b.keys a.step b.step a.collide b.collide a.draw ");
 }
 
 TEST_F(WorldTest, AnInstanceMadeInAStepMovesAtOnceButStepsInTheNextFrame) {

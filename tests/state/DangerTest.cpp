@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "state/DangerLook.h"
 #include "state/Encounters.h"
 #include "state/Overworld.h"
 
@@ -45,10 +46,13 @@ TEST_F(Danger, TheGameEndsWhereHerSoulIs) {
 TEST_F(Danger, TheLookFlashesOnceShowsHerHpAndShutsTheMenuUntilItIsEnded) {
     game.enterTestRoom({500, 240});
     game.world.make("objDangerIn", player().position());
+    global.hp = 13;
     game.wait(11);
     EXPECT_EQ(game.count("objMainCharSoulBlink"), 1);
     EXPECT_EQ(player().alp, 1);
-    EXPECT_EQ(game.drawn(), "20 | / | 20");
+    ASSERT_EQ(game.drawn(), "13 | / | 20");
+    EXPECT_EQ(game.frame().text("13")->at, (Point{540, 455}));
+    EXPECT_EQ(game.frame().text("20")->at, (Point{585, 455}));
     game.press(Key::C);
     EXPECT_TRUE(player().canMenu);
 
@@ -75,6 +79,83 @@ TEST_F(Danger, EveryLookOfHersCanBeDrawn) {
             }
         }
     }
+}
+
+TEST_F(Danger, TheLookCoversHerAndTurnsHerArmourAtOnceButNotWhileSheIsHidden) {
+    global.armor = "Bandage";
+    global.dir = Facing::right;
+    game.enterTestRoom();
+    const FrameRecord& frame = game.frame();
+    EXPECT_NE(frame.sprite("spr_Bandage_1"), nullptr);
+    EXPECT_EQ(frame.sprite("spr_Bandage_1_danger"), nullptr);
+    EXPECT_EQ(frame.sprite("sprSoul"), nullptr);
+
+    player().alping = true;
+    game.wait(1);
+    ASSERT_DOUBLE_EQ(player().alp, 0.1);
+    EXPECT_EQ(frame.sprite("spr_Bandage_1"), nullptr);
+    ASSERT_NE(frame.sprite("spr_Bandage_1_danger"), nullptr);
+    EXPECT_EQ(frame.sprite("spr_Bandage_1_danger")->alpha, 1);
+    ASSERT_NE(frame.sprite("spr_Corvie_1_danger"), nullptr);
+    EXPECT_DOUBLE_EQ(frame.sprite("spr_Corvie_1_danger")->alpha, 0.1);
+    EXPECT_GT(frame.sprite("spr_Corvie_1_danger")->order, frame.sprite("spr_Corvie_1")->order);
+
+    // Hidden, she keeps only her soul.
+    player().alpha = 0;
+    game.wait(1);
+    EXPECT_EQ(frame.sprite("spr_Corvie_1_danger"), nullptr);
+    EXPECT_EQ(frame.sprite("spr_Bandage_1_danger"), nullptr);
+    ASSERT_EQ(frame.spritesNamed("sprSoul").size(), 2);
+    EXPECT_DOUBLE_EQ(frame.sprite("sprSoul")->alpha, 0.2);
+}
+
+TEST_F(Danger, AsTheLookComesTheHpBoxRisesAndTheRoomDarkensOnlyPastHalfWay) {
+    game.enterTestRoom();
+    player().alping = true;
+    for (int step = 1; step <= 10; ++step) {
+        game.wait(1);
+        const double level = player().alp;
+        ASSERT_NEAR(level, step / 10.0, 1e-9);
+        const auto shapeBy = [&](std::string_view by) -> const DrawnShape* {
+            for (const DrawnShape& shape : game.frame().shapes) {
+                if (shape.by == by) return &shape;
+            }
+            return nullptr;
+        };
+        const DrawnShape* dark = shapeBy("objPlayerBlackScreen");
+        if (level <= 0.5 + 1e-9) {
+            EXPECT_EQ(dark, nullptr) << "at " << level;
+        } else {
+            ASSERT_NE(dark, nullptr) << "at " << level;
+            EXPECT_EQ(dark->kind, DrawnShape::Kind::cover);
+            EXPECT_EQ(dark->colour, colours::black);
+            EXPECT_NEAR(dark->alpha, level - 0.5, 1e-9);
+        }
+        const DrawnShape* box = shapeBy("objPlayerHpBox");
+        ASSERT_NE(box, nullptr);
+        EXPECT_NEAR(box->box.top, 500 - 45 * level, 1e-9);
+        EXPECT_EQ(box->box.left, 530);
+    }
+}
+
+TEST_F(Danger, HerSoulBlinksOnlyWhileNothingCanHurtHer) {
+    game.enterTestRoom();
+    player().alping = true;
+    const auto soulFrames = [&](int frames) {
+        std::set<int> seen;
+        for (int at = 0; at < frames; ++at) {
+            game.wait(1);
+            seen.insert(game.frame().sprite("sprSoul")->frame);
+        }
+        return seen;
+    };
+    game.wait(10);
+    EXPECT_EQ(soulFrames(20), std::set<int>{wornSoulFrame});
+    game.world.make(rect("spikes", everywhere));
+    game.wait(1);
+    ASSERT_FALSE(player().canHurt);
+    EXPECT_EQ(game.frame().sprite("sprSoul")->frame, wornSoulFrame + 1) << "it blinks from the hit on";
+    EXPECT_EQ(soulFrames(20), (std::set<int>{wornSoulFrame, wornSoulFrame + 1}));
 }
 
 TEST_F(Danger, LevelsSetHerStatsButNeverHeal) {
@@ -193,6 +274,40 @@ TEST_F(Encounters, TheSoulGlidesAfterTheWarningWhichTheGhostLeavesOut) {
         game.wait(1);
         EXPECT_TRUE(heard("sndSoulMove"));
     }
+}
+
+TEST_F(Encounters, TheScreenGoesBlackAndHerSoulBlinksWhereSheStandsThenGlidesToTheLowerLeft) {
+    global.enemyIndex = enemy::pondrel;
+    game.enterTestRoom({400, 200});
+    game.world.make("objPondrelFightTrigger", player().position() + Point{0, 20});
+    const FrameRecord& frame = game.frame();
+    const auto soul = [&] { return frame.sprite("sprSoulEnter"); };
+    const auto cover = [&]() -> const DrawnShape* {
+        for (const DrawnShape& shape : frame.shapes) {
+            if (shape.by == "objToFight" && shape.kind == DrawnShape::Kind::cover) return &shape;
+        }
+        return nullptr;
+    };
+    const auto blackedOut = [&] { return cover() && cover()->colour == colours::black && cover()->alpha == 1; };
+    ASSERT_TRUE(game.waitUntil([&] { return soul() != nullptr; }, 40));
+    EXPECT_EQ(soul()->at, (Point{400, 200}));
+    EXPECT_EQ(soul()->frame, 0) << "the first flash is white";
+    ASSERT_TRUE(blackedOut());
+    EXPECT_GT(soul()->order, cover()->order) << "the soul shows over the black";
+    game.wait(3);
+    EXPECT_EQ(soul(), nullptr);
+    EXPECT_TRUE(blackedOut());
+    game.wait(3);
+    ASSERT_NE(soul(), nullptr);
+    EXPECT_EQ(soul()->frame, 1);
+
+    Point last = soul()->at;
+    while (game.count("objToFight") == 1) {
+        if (soul()) last = soul()->at;
+        EXPECT_TRUE(blackedOut());
+        game.wait(1);
+    }
+    EXPECT_LT(distance(last, {50, 450}), 12) << "it stops once its edge touches the first button's place";
 }
 
 } // namespace

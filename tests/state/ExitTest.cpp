@@ -13,6 +13,15 @@ using Exits = Overworld;
 TEST_F(Exits, AMarkerTakesHerToTheNextRoomFacingTheWaySheWalked) {
     global.event = StoryEvent::zibMet;
     enterAs("rmRRHZibmet", {320, 700}, {rect("objRoomTo", {280, 760, 360, 780})});
+    // What the fades drew over the screen, frame by frame: who, and how dark.
+    std::vector<std::pair<std::string, double>> covers;
+    game.afterFrame = [&] {
+        for (const DrawnShape& shape : game.frame().shapes) {
+            if (shape.kind != DrawnShape::Kind::cover) continue;
+            EXPECT_EQ(shape.colour, colours::black) << shape.by;
+            covers.emplace_back(shape.by, shape.alpha);
+        }
+    };
     game.hold(Key::Down);
     ASSERT_TRUE(game.waitUntil([&] { return !player().canMove; }, 10));
     game.release(Key::Down);
@@ -26,6 +35,23 @@ TEST_F(Exits, AMarkerTakesHerToTheNextRoomFacingTheWaySheWalked) {
     game.wait(12);
     EXPECT_EQ(game.count("objRoomIntro"), 0);
     EXPECT_TRUE(player().canMove);
+
+    // The screen goes dark as she leaves and lightens again as she arrives.
+    const auto by = [&](const char* fade) {
+        std::vector<double> alphas;
+        for (const auto& [who, alpha] : covers) {
+            if (who == fade) alphas.push_back(alpha);
+        }
+        return alphas;
+    };
+    const std::vector<double> leaving = by("objRoomOutro");
+    const std::vector<double> arriving = by("objRoomIntro");
+    ASSERT_GE(leaving.size(), 5U);
+    ASSERT_GE(arriving.size(), 5U);
+    EXPECT_TRUE(std::ranges::is_sorted(leaving)) << "darkening";
+    EXPECT_TRUE(std::ranges::is_sorted(arriving, std::greater<>())) << "lightening";
+    EXPECT_GT(leaving.back(), 0.9);
+    EXPECT_GT(arriving.front(), 0.8);
 }
 
 TEST_F(Exits, TheLastEntryThatMatchesWins) {

@@ -147,6 +147,54 @@ TEST_F(Saving, ASaveThatFailsSaysSoAndCanBeTriedAgain) {
     }
 }
 
+TEST_F(Saving, TheHeartStandsJustLeftOfTheChosenAnswer) {
+    openBox();
+    const auto heartBeside = [&](std::string_view answer) {
+        const DrawnSprite* heart = game.frame().sprite("sprSoul");
+        const DrawnText* text = game.frame().text(answer);
+        if (!heart || !text) return false;
+        const double gap = text->at.x - heart->at.x;
+        return gap > 0 && gap < 30 && std::abs(text->at.y + 15 - heart->at.y) < 15;
+    };
+    EXPECT_TRUE(heartBeside("Save"));
+    game.press(Key::Right);
+    EXPECT_TRUE(heartBeside("Back"));
+    game.press(Key::Left);
+    game.press(Key::Z);
+    EXPECT_TRUE(heartBeside("Return"));
+    game.press(Key::Right);
+    EXPECT_TRUE(heartBeside("Quit"));
+}
+
+TEST_F(Saving, ASaveTurnsTheSummaryYellowOrOnTheGenocideRouteRedAndAFailureIsRed) {
+    const struct {
+        Route route;
+        bool fails;
+        const char* report;
+        Colour reportColour, summaryColour;
+    } cases[] = {
+        {Route::pacifist, false, "File Saved!", colours::yellow, colours::yellow},
+        {Route::genocide, false, "File Saved...", colours::red, colours::red},
+        {Route::genocide, true, "Save failed!", colours::red, colours::white},
+    };
+    const std::string folder = game.host.saveFolder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        global.route = c.route;
+        game.host.saveFolder = c.fails ? folder + "/missing" : folder;
+        openBox();
+        EXPECT_TRUE(game.frame().text("Wren")->inColour("Wren", colours::white));
+        game.press(Key::Z);
+        const FrameRecord& frame = game.frame();
+        ASSERT_NE(frame.text(c.report), nullptr) << frame.allTexts();
+        EXPECT_TRUE(frame.text(c.report)->inColour(c.report, c.reportColour));
+        for (const char* line : {"Wren", "LV 1"})
+            EXPECT_TRUE(frame.text(line)->inColour(line, c.summaryColour)) << line;
+        game.world.first("objSaveMessage")->destroy();
+        game.wait(1);
+    }
+}
+
 TEST_F(Saving, ThePlayTimeShowsItsSecondsUntilAHundredMinutes) {
     const struct {
         int mins, sec;

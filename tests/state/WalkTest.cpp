@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "drive/Harness.h"
+#include "state/ArmorOverlay.h"
 
 namespace corvie {
 namespace {
@@ -42,7 +45,28 @@ TEST(Walking, KeysWallsAndFacing) {
         EXPECT_EQ(game.player().x - 320, walk.moved.x);
         EXPECT_EQ(game.player().y - 240, walk.moved.y);
         EXPECT_EQ(global.dir, walk.after);
+        const DrawnSprite* her = game.frame().sprite("spr_Corvie_" + facingDigit(walk.after));
+        ASSERT_NE(her, nullptr) << "she is drawn facing the way she faces\n" << game.frame().listing();
+        EXPECT_EQ(her->by, "objMainChar");
     }
+}
+
+TEST(Walking, SheStepsThroughHerFramesAsSheWalksAndStandsOnTheFirst) {
+    Harness game;
+    game.enterTestRoom();
+    std::set<int> frames;
+    game.afterFrame = [&] {
+        if (const DrawnSprite* her = game.frame().sprite("spr_Corvie_" + facingDigit(Facing::right))) {
+            frames.insert(her->frame);
+        }
+    };
+    game.holdFor(Key::Right, 30);
+    EXPECT_GE(frames.size(), 3U) << "walking";
+    game.afterFrame = {};
+    game.wait(2);
+    const DrawnSprite* her = game.frame().sprite("spr_Corvie_" + facingDigit(Facing::right));
+    ASSERT_NE(her, nullptr);
+    EXPECT_EQ(her->frame, 0) << "standing";
 }
 
 TEST(Walking, ControlComesBackOnTheFrameThatWasAskedFor) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "dialogue/Faces.h"
 #include "drive/Fighter.h"
 #include "runtime/Fault.h"
 #include "state/HandOvers.h"
 #include "story/Desert.h"
+#include "story/Sightings.h"
 #include "story/Story.h"
 #include "world/common/Spikes.h"
 #include "world/karnox/Zolt.h"
@@ -44,6 +46,30 @@ TEST_F(DesertStory, EveryWayThroughTheAmbushEndsWithBothBrothersMetAndNoHarmDone
         EXPECT_EQ(global.hp, 20);
         EXPECT_EQ(global.zibSpeakMax, 2);
     }
+}
+
+TEST_F(DesertStory, TheAmbushShowsEachFaceAndTurnAtItsWordsAndThePatchingUpIsHeard) {
+    struct Sight {
+        std::string words;
+        std::string sprite;
+        int frame;
+    };
+    const Sight sights[] = {
+        {"an entire minute!", "sprZoltRight", 0},
+        {"I am no botanist", "sprZoltUp", 0},
+        {"peculiar shape", "sprZoltRight", 0},
+        {"all by myself!", "sprZoltFace", static_cast<int>(ZoltFace::elated)},
+        {"all by myself!", "sprZoltUp", 0},
+        {"GOOD AS USED", "sprGorlathFace", static_cast<int>(GorlathFace::lazy)},
+    };
+    begin("rmDIntro", StoryEvent::zibJoined, Route::pacifist, {120, 240});
+    std::vector<std::string> words;
+    for (const Sight& sight : sights) words.push_back(sight.words);
+    const Sightings seen(game, words);
+    meetTheBrothers(play, hugHim);
+    for (const Sight& sight : sights)
+        EXPECT_EQ(seen.frameOf(sight.words, sight.sprite), sight.frame) << sight.sprite << " at " << sight.words;
+    EXPECT_TRUE(seen.heard("GOOD AS USED", "sndHeal"));
 }
 
 TEST_F(DesertStory, TheHugCannotLeaveHerInAWall) {

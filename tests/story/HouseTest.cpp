@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "dialogue/Director.h"
+#include "dialogue/Faces.h"
 #include "dialogue/TextBox.h"
 #include "drive/Fighter.h"
 #include "menus/Inventory.h"
 #include "state/HandOvers.h"
+#include "story/Sightings.h"
 #include "story/Story.h"
 #include "world/common/Spikes.h"
 #include "world/ruins/Borval.h"
@@ -120,6 +122,14 @@ TEST_F(House, TheMazeTakesAboutAThirdOfTheCountdown) {
 TEST_F(House, WhenTheCountdownRunsOutTheKingCutsHerDown) {
     ASSERT_NO_FATAL_FAILURE(startTheRace());
     EXPECT_TRUE(game.shows("1 | : | 25"));
+    int figures = 0;
+    for (const DrawnText& figure : game.frame().texts) {
+        if (figure.by != "objTimer") continue;
+        ++figures;
+        EXPECT_TRUE(figure.inColour(figure.text, colours::red)) << figure.text;
+    }
+    EXPECT_EQ(figures, 3) << "minutes, colon and seconds";
+    ASSERT_TRUE(game.frame().sprite("sprTimer"));
     game.holdFor(Key::Left, 60);
     EXPECT_GT(game.player().x, 200) << "the spikes shut her in";
     game.wait(74 * 30);
@@ -131,6 +141,16 @@ TEST_F(House, WhenTheCountdownRunsOutTheKingCutsHerDown) {
     EXPECT_EQ(king->alpha, 1);
     EXPECT_EQ(global.hp, 20);
     EXPECT_TRUE(game.waitUntil([&] { return game.world.exists(game.world.provided<HandOvers>().gameOver); }, 70));
+}
+
+TEST_F(House, TheKingTakesUpTheAxeWithACrashAndASlash) {
+    startIn("rmRRHBMBorval", {80, 760}, StoryEvent::zibLeadsThrough);
+    const Sightings seen(game, {"it must be the axe"});
+    provokeTheKing(play);
+    ASSERT_TRUE(seen.at("it must be the axe"));
+    EXPECT_TRUE(seen.heard("it must be the axe", "sndWallSmash"));
+    EXPECT_TRUE(seen.heard("it must be the axe", "sndSlash"));
+    EXPECT_GE(seen.frameOf("it must be the axe", "sprBorvalScary"), 0) << "he rounds on her";
 }
 
 TEST_F(House, EveryAnswerToHisQuestionEndsInTheBattle) {
@@ -178,6 +198,8 @@ struct Ending {
     Route route;
     bool spares;
     const char* verdict;
+    const char* zibsFaceAt; ///< words of the verdict, and the face that Zib says them with
+    ZibFace face;
 
     friend std::ostream& operator<<(std::ostream& out, const Ending& ending) { return out << ending.verdict; }
 };
@@ -185,7 +207,7 @@ struct Ending {
 class HouseRoutes : public House, public testing::WithParamInterface<Ending> {};
 
 TEST_P(HouseRoutes, SheGetsPastTheKingToTheTitleCardAndNothingIsReplayed) {
-    const auto [route, spares, verdict] = GetParam();
+    const auto [route, spares, verdict, zibsFaceAt, face] = GetParam();
     global.route = route;
     if (!spares) play.fight = [](Harness& harness) { Fighter(harness).kill(); };
     if (global.genocide()) { // as emptying the ruins leaves her
@@ -199,7 +221,11 @@ TEST_P(HouseRoutes, SheGetsPastTheKingToTheTitleCardAndNothingIsReplayed) {
     fleeThroughTheBasement(play);
     provokeTheKing(play);
     play.goThrough({"rmRRHLast"});
-    play.walkTo({320, 400});
+    {
+        const Sightings seen(game, {zibsFaceAt});
+        play.walkTo({320, 400});
+        EXPECT_EQ(seen.frameOf(zibsFaceAt, "sprZibbieFace"), static_cast<int>(face)) << zibsFaceAt;
+    }
     EXPECT_EQ(global.borvalAlive, spares);
     EXPECT_EQ(play.hasRead("I miss my wife"), spares);
     EXPECT_TRUE(play.hasRead(verdict));
@@ -215,10 +241,11 @@ TEST_P(HouseRoutes, SheGetsPastTheKingToTheTitleCardAndNothingIsReplayed) {
     EXPECT_EQ(global.event, StoryEvent::zibJoined);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, HouseRoutes,
-                         testing::Values(Ending{Route::pacifist, true, "didn't kill anyone"},
-                                         Ending{Route::neutral, false, "bones"},
-                                         Ending{Route::genocide, false, "You murdered"}));
+INSTANTIATE_TEST_SUITE_P(
+    All, HouseRoutes,
+    testing::Values(Ending{Route::pacifist, true, "didn't kill anyone", "burst\n  a stitch", ZibFace::delighted},
+                    Ending{Route::neutral, false, "bones", "don't droop", ZibFace::sly},
+                    Ending{Route::genocide, false, "You murdered", "How does it feel?", ZibFace::trueFace}));
 
 } // namespace
 } // namespace corvie

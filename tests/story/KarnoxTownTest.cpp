@@ -171,6 +171,7 @@ TEST_F(KarnoxTown, SpindraServesOnlyWhatIsPaidForAndFits) {
         if (test.full) global.item.fill("Dirty Carrot");
         play.use("objSpindraOW", test.answers);
         EXPECT_TRUE(play.hasRead(test.heard)) << play.transcript;
+        EXPECT_TRUE(play.hasRead(test.answers[0] == donut ? "* 12 G." : "* 20 G.")) << "the price asked";
         EXPECT_EQ(global.g, test.change);
         for (const char* ware : {"Spider Donut", "Spider Cider"}) EXPECT_EQ(carries(ware), test.served == ware);
     }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "drive/Fighter.h"
 #include "menus/Inventory.h"
 #include "state/Encounters.h"
@@ -152,10 +155,23 @@ TEST_F(OldTown, TheSwarmLeavesAPuddleAndGivesBackTheMusic) {
     startIn("rmRRHWaterfall", {80, 360});
     EXPECT_EQ(game.count("objBloodPuddle"), 0);
     bool hushed = false;
-    game.afterFrame = [&] { hushed |= game.world.audio().paused("musForgottenPalace"); };
+    enum { flat = 1, sitting = 2, pickedClean = 4 }; // his frames
+    std::set<int> shakenAt; // the frames in which he was drawn off his place, and those in which he was not
+    std::set<int> stillAt;
+    game.afterFrame = [&] {
+        hushed |= game.world.audio().paused("musForgottenPalace");
+        const Instance* him = game.world.first("objMusklinBugged");
+        const auto drawn = std::ranges::find(game.frame().sprites, "objMusklinBugged", &DrawnSprite::by);
+        if (!him || drawn == game.frame().sprites.end()) return;
+        const bool off = drawn->at != him->position() - game.world.view().origin;
+        (off ? shakenAt : stillAt).insert(drawn->frame);
+    };
     play.walkTo({380, 360});
     game.afterFrame = {};
     EXPECT_TRUE(hushed);
+    EXPECT_TRUE(shakenAt.contains(flat) && stillAt.contains(flat)) << "he shakes from the fall, then lies still";
+    EXPECT_FALSE(shakenAt.contains(sitting));
+    EXPECT_TRUE(stillAt.contains(pickedClean) && !shakenAt.contains(pickedClean));
     EXPECT_FALSE(game.world.audio().paused("musForgottenPalace"));
     EXPECT_EQ(game.count("objNewBug"), 60);
 
@@ -190,6 +206,16 @@ TEST_F(OldTown, SparedOrBeatenTheGhostLetsHerOutAndIsGoneForGood) {
         ASSERT_NE(ghost, nullptr) << "the ghost is not in " << game.world.room().name << " when its battle ends";
         ghost->endBattle(outcome);
         play.sitThrough();
+        double faintest = 1;
+        const bool faded = game.waitUntil(
+            [&] {
+                const auto ghostDrawn = std::ranges::find(game.frame().sprites, "objLankrigOW", &DrawnSprite::by);
+                if (ghostDrawn == game.frame().sprites.end()) return true;
+                faintest = std::min(faintest, ghostDrawn->alpha);
+                return false;
+            },
+            30);
+        EXPECT_TRUE(faded && faintest < 1) << "the ghost fades out before her eyes; faintest " << faintest;
         EXPECT_EQ(global.lankrigState, state);
         EXPECT_EQ(game.player().alpha, 1);
         EXPECT_FALSE(game.player().alping);

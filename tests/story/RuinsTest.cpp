@@ -67,10 +67,21 @@ TEST_F(Ruins, SheGetsFromTheFlowerBedToTheTownsGateAndBack) {
 
 TEST_F(Ruins, SheIsThrownClearOfTheSpikesAndTheKingLeaves) {
     startIn("rmRRHSpikeWay", {80, 320}, StoryEvent::dummyFought);
+    std::vector<std::string> hisPoses; // from the lift on, each change of his sprite
+    game.afterFrame = [&] {
+        for (const DrawnSprite& drawn : game.frame().sprites) {
+            if (drawn.by != "objBorval") continue;
+            if (hisPoses.empty() && drawn.name != "sprBorvalRightCarry") continue;
+            if (hisPoses.empty() || hisPoses.back() != drawn.name) hisPoses.push_back(drawn.name);
+        }
+    };
     play.walkTo({560, 320});
     EXPECT_EQ(global.event, StoryEvent::thrownOverSpikes);
     EXPECT_EQ(global.hp, global.hpMax);
     EXPECT_TRUE(game.waitUntil([&] { return game.count("objBorval") == 0; }, 60));
+    game.afterFrame = nullptr;
+    EXPECT_EQ(hisPoses, (std::vector<std::string>{"sprBorvalRightCarry", "sprBorvalRight", "sprBorvalUp"}))
+        << "he carries her east, stands facing the way he threw her, and goes up";
 }
 
 TEST_F(Ruins, APillarWithinTheKingsHeightIsDrawnBehindHim) {

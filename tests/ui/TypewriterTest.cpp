@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "drive/Harness.h"
 
 namespace corvie {
@@ -78,6 +80,40 @@ TEST(Typewriter, AVoiceSpeaksEveryLetterButItsSilentOnes) {
         typewriter.start(c.markup);
         typewriter.step(game.world, voice);
         EXPECT_EQ(game.world.audio().playing("sndBattleVoice"), c.heard);
+    }
+}
+
+TEST(Typewriter, AVoiceOfManyTakesSpeaksEachOfThemAndOneAtATime) {
+    const Voice voice{.sound = "sndZibVoice", .takes = 6};
+    Harness game;
+    game.world.chance().seed(3);
+    std::set<int> heard;
+    for (int letter = 0; letter < 200; ++letter) {
+        voice.speak('a', game.world);
+        int speaking = 0;
+        for (int take = 1; take <= voice.takes; ++take) {
+            if (!game.world.audio().playing("sndZibVoice" + std::to_string(take))) continue;
+            heard.insert(take);
+            ++speaking;
+        }
+        ASSERT_EQ(speaking, 1) << "after letter " << letter;
+    }
+    EXPECT_EQ(heard, (std::set{1, 2, 3, 4, 5, 6}));
+}
+
+TEST(Typewriter, ALineBreakBlipsTwiceHoweverLongItTakes) {
+    const Voice voice{.sound = "sndBattleVoice"}; // no silent letters: the break is voiced
+    Harness game;
+    for (const int lineBreakLength : {2, 3, 5}) {
+        Typewriter typewriter(lineBreakLength);
+        typewriter.start("a\nb");
+        int blips = 0;
+        while (!typewriter.complete()) {
+            game.world.audio().stop("sndBattleVoice");
+            typewriter.step(game.world, voice);
+            if (game.world.audio().playing("sndBattleVoice")) ++blips;
+        }
+        EXPECT_EQ(blips, 4) << "a line break " << lineBreakLength << " letters long";
     }
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "drive/Harness.h"
 #include "drive/Walker.h"
+#include "state/MainChar.h"
 #include "state/Variables.h"
 #include "world/karnox/Backdrops.h"
 #include "world/karnox/Boat.h"
@@ -87,6 +90,52 @@ TEST_F(Desert, AGeyserHurtsOnlyWhileItSpouts) {
     EXPECT_FALSE(geyser.armed(game.player()));
     game.wait(55);
     EXPECT_TRUE(geyser.armed(game.player()));
+}
+
+TEST_F(Desert, AGeysersRimDarkensWithHerDangerLook) {
+    game.enterTestRoom();
+    game.world.make<objGeyser>({320, 100});
+    game.world.make("objDangerIn", game.player().position());
+    ASSERT_TRUE(game.waitUntil([&] { return game.player().alp > 0.7; }, 100));
+    std::vector<const DrawnSprite*> dark;
+    for (const DrawnSprite& drawn : game.frame().sprites)
+        if (drawn.by == "objGeyser" && drawn.colour == colours::black) dark.push_back(&drawn);
+    ASSERT_EQ(dark.size(), 2) << "back and front rim";
+    for (const DrawnSprite* rim : dark) EXPECT_DOUBLE_EQ(rim->alpha, game.player().alp - 0.5);
+}
+
+TEST_F(Desert, AFallingRocksShadowGrowsUnderItAndItCrashesWhereSheCanSeeIt) {
+    for (const auto& [x, heard] : {std::pair{320.0, true}, {700.0, false}}) {
+        SCOPED_TRACE(x);
+        game.enterTestRoom({100, 400});
+        game.world.make("objPierceRockFallShadow", {x, 240});
+        double darkest = 0;
+        bool crashed = false;
+        ASSERT_TRUE(game.waitUntil(
+            [&] {
+                for (const DrawnSprite* shadow : game.frame().spritesNamed("sprPierceRock"))
+                    if (shadow->by == "objPierceRockFallShadow") darkest = std::max(darkest, shadow->alpha);
+                crashed = game.world.audio().playing("sndWallSmash");
+                return game.world.exists("objPierceRockExplode");
+            },
+            200));
+        EXPECT_EQ(crashed, heard);
+        EXPECT_NEAR(darkest, 0.5, 0.01) << "the shadow darkens to half";
+    }
+}
+
+TEST_F(Desert, AForcefieldShowsAsSheComesNearWithItsMakersFacingEachOther) {
+    game.enterTestRoom({260, 200}, {{.type = "objForcefield", .position = {200, 240}}});
+    game.wait(10);
+    const auto makers = game.frame().spritesNamed("sprForcefieldMaker");
+    ASSERT_EQ(makers.size(), 2);
+    EXPECT_DOUBLE_EQ(makers[0]->alpha, 1);
+    EXPECT_EQ(makers[0]->scale.x, 2);
+    EXPECT_EQ(makers[1]->scale.x, -2) << "the far one is mirrored";
+    EXPECT_EQ(makers[1]->at.x - makers[0]->at.x, 116);
+    game.player().moveTo({260, 400});
+    game.wait(12);
+    EXPECT_TRUE(game.frame().spritesNamed("sprForcefieldMaker").empty()) << "and fades as she goes";
 }
 
 TEST_F(Desert, TheMazesGeysersStayDownOnceZoltHasGone) {

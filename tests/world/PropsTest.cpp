@@ -28,5 +28,16 @@ TEST(Props, TheSolidOnesStopHerWalk) {
     }
 }
 
+TEST(Props, TheRuinsWebsDressUpInOctoberAlone) {
+    Harness game;
+    game.newGame();
+    for (const auto& [month, frame] : {std::pair{9, 0}, {10, 1}, {11, 0}}) {
+        game.host.currentMonth = month;
+        game.enterTestRoom({320, 400}, {{.type = "objSpiderWeb", .position = {320, 100}}});
+        ASSERT_TRUE(game.frame().sprite("sprSpiderWeb")) << month;
+        EXPECT_EQ(game.frame().sprite("sprSpiderWeb")->frame, frame) << "in month " << month;
+    }
+}
+
 } // namespace
 } // namespace corvie

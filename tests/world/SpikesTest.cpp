@@ -32,11 +32,31 @@ TEST_F(Spikes, RaisedOrLoweredTheyWearHerDangerLook) {
         game.enterTestRoom({320, 400});
         game.world.make<objSpikes>({320, 100}).activated = raised;
         game.wait(1);
+        ASSERT_EQ(game.frame().spritesNamed("sprSpikes").size(), 1);
+        EXPECT_EQ(game.frame().sprite("sprSpikes")->frame, raised ? 1 : 0);
         const auto plain = tile();
         game.world.make("objDangerIn", game.player().position());
         game.wait(11);
         ASSERT_GT(game.player().alp, 0);
         EXPECT_TRUE(tile() != plain) << (raised ? "raised" : "lowered");
+        const auto drawn = game.frame().spritesNamed("sprSpikes");
+        ASSERT_EQ(drawn.size(), 2);
+        EXPECT_EQ(drawn[0]->frame, raised ? 1 : 0);
+        EXPECT_EQ(drawn[1]->frame, 2) << "the danger look over it";
+        EXPECT_EQ(drawn[1]->alpha, game.player().alp);
+    }
+}
+
+TEST_F(Spikes, WallsClickOnlyWhenTheyMoveAndShowWhetherTheyBlock) {
+    game.enterTestRoom({320, 400}, {{.type = "objSpikeWall", .position = {320, 100}}});
+    game.wait(1);
+    EXPECT_EQ(game.frame().sprite("sprSpikeWall")->frame, 1);
+    for (const auto& [blocked, clicks] : {std::pair{false, true}, {false, false}, {true, true}}) {
+        game.world.audio().stopAll();
+        setSpikeWalls(game.world, blocked);
+        EXPECT_EQ(game.world.audio().playing("sndClick"), clicks) << "to " << blocked;
+        game.wait(1);
+        EXPECT_EQ(game.frame().sprite("sprSpikeWall")->frame, blocked ? 1 : 0);
     }
 }
 
