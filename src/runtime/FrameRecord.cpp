@@ -125,8 +125,9 @@ std::string FrameRecord::listing() const {
         lines.emplace_back(drawn.order, line + ' ' + lookOf(drawn.colour, drawn.alpha) + " by " + drawn.by);
     }
     for (const DrawnText& drawn : texts) {
+        const std::string scale = drawn.scale != Point{1, 1} ? " scale " + place(drawn.scale) : "";
         lines.emplace_back(drawn.order, "text " + quoted(drawn.text) + " in " + drawn.font + " at " + place(drawn.at) +
-                                            ' ' + runsOf(drawn.colours) +
+                                            scale + ' ' + runsOf(drawn.colours) +
                                             (drawn.alpha < 1 ? " alpha " + formatNumber(drawn.alpha) : "") + " by " +
                                             drawn.by);
     }

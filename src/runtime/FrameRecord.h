@@ -28,7 +28,8 @@ struct DrawnText {
     std::string by;
     std::string text;
     std::string font;
-    Point at;                    ///< where it was anchored: for letters placed one by one, the first letter
+    Point at; ///< where it was anchored: for letters placed one by one, the first letter
+    Point scale{1, 1};
     std::vector<Colour> colours; ///< one for each letter of `text`, line breaks too
     double alpha = 1;
 

@@ -123,14 +123,15 @@ void Painter::note(DrawnShape::Kind kind, const Box& box, Colour colour, double 
         {.order = nextOrder(), .by = drawer(), .kind = kind, .box = box, .colour = colour, .alpha = alpha});
 }
 
-DrawnText* Painter::note(std::string_view text, Point at, double alpha) {
-    if (!record_ || alpha <= 0) return nullptr;
+DrawnText* Painter::note(std::string_view text, Point at, const TextLook& look) {
+    if (!record_ || look.alpha <= 0) return nullptr;
     return &record_->texts.emplace_back(DrawnText{.order = nextOrder(),
                                                   .by = drawer(),
                                                   .text = std::string(text),
                                                   .font = font_ ? font_->name : std::string(),
                                                   .at = at + offset_,
-                                                  .alpha = alpha});
+                                                  .scale = Point{look.xscale, look.yscale} * look.scale,
+                                                  .alpha = look.alpha});
 }
 
 void Painter::endFrame() {

@@ -115,7 +115,7 @@ private:
     // Each notes a thing drawn, if the painter records. Places are the handler's, as it gave them.
     void note(const Sprite& sprite, double frame, Point at, const Look& look);
     void note(DrawnShape::Kind kind, const Box& box, Colour colour, double alpha);
-    DrawnText* note(std::string_view text, Point at, double alpha);
+    DrawnText* note(std::string_view text, Point at, const TextLook& look);
     int nextOrder() const;
     std::string drawer() const { return drawer_ ? *drawer_ : std::string(); }
 

@@ -37,7 +37,7 @@ const Font& Painter::font() const {
 
 void Painter::text(Point at, std::string_view text, const TextLook& look) {
     const Font& face = font();
-    if (DrawnText* noted = note(text, at, look.alpha)) noted->colours.assign(text.size(), look.colour);
+    if (DrawnText* noted = note(text, at, look)) noted->colours.assign(text.size(), look.colour);
     if (!canvas_) return;
 
     const Point scale = Point{look.xscale, look.yscale} * look.scale;
@@ -59,7 +59,7 @@ void Painter::text(Point at, std::string_view text, const TextLook& look) {
 
 void Painter::glyphs(std::span<const Glyph> glyphs, const TextLook& look) {
     if (glyphs.empty() || look.alpha <= 0) return;
-    DrawnText* noted = note("", glyphs.front().position, look.alpha);
+    DrawnText* noted = note("", glyphs.front().position, look);
     for (const Glyph& glyph : glyphs) {
         if (noted) {
             noted->text += glyph.letter;

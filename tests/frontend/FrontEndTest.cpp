@@ -107,28 +107,20 @@ TEST_F(FrontEnd, SomeNamesAreRefusedAndOneEndsTheGame) {
 }
 
 TEST_F(FrontEnd, TheNameToConfirmGrowsToThreeTimesItsSize) {
-    // How wide the name stands on the screen, between the question above it and the choices below.
-    const auto width = [&] {
-        const PixelCanvas& picture = game.picture();
-        int left = screenWidth;
-        int right = -1;
-        for (int y = 60; y < 180; ++y) {
-            for (int x = 0; x < screenWidth; ++x) {
-                if (picture.pixel(x, y) == colours::black) continue;
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-        return right - left + 1;
+    const auto size = [&] {
+        const DrawnText* name = game.frame().text(global.name);
+        EXPECT_NE(name, nullptr) << game.frame().listing();
+        return name ? name->scale.x : 0.0;
     };
     openMainMenu(game);
     game.press(Key::Z);
     game.wait(5);
     for (const Key key : {Key::Z, Key::Up, Key::Right, Key::Right, Key::Z}) game.press(key);
     ASSERT_EQ(game.count("objYourNameShow"), 1);
-    const int first = width();
+    ASSERT_FALSE(global.name.empty());
+    EXPECT_LT(size(), 1.2) << "at first";
     game.wait(60);
-    EXPECT_NEAR(width(), 3 * first, first / 3) << first;
+    EXPECT_NEAR(size(), 3, 0.01) << "in the end";
 }
 
 TEST_F(FrontEnd, ContinueEntersTheSavedRoom) {

@@ -60,7 +60,7 @@ TEST_F(FrameRecordTest, NotesTheColourOfEachLetterAndTheOrderOfEverythingDrawn) 
         painter.useViewCoordinates();
         painter.setFont("fntFixedsys");
         painter.rectangleOutline({10, 10, 110, 60}, colours::white);
-        painter.text({20, 20}, "* FROG", {.colour = colours::yellow});
+        painter.text({20, 20}, "* FROG", {.scale = 2, .colour = colours::yellow});
         const Glyph letters[] = {{'a', {20, 40}}, {'b', {30, 40}, colours::red}, {'c', {40, 40}}};
         painter.glyphs(letters, {.colour = colours::white});
         painter.text({20, 50}, "gone", {.alpha = 0});
@@ -70,6 +70,7 @@ TEST_F(FrameRecordTest, NotesTheColourOfEachLetterAndTheOrderOfEverythingDrawn) 
     ASSERT_NE(frog, nullptr);
     EXPECT_EQ(frog->at, (Point{20, 20}));
     EXPECT_EQ(frog->font, "fntFixedsys");
+    EXPECT_EQ(frog->scale, (Point{2, 2}));
     EXPECT_TRUE(frog->inColour("* FROG", colours::yellow));
     const DrawnText* letters = frame.text("abc");
     ASSERT_NE(letters, nullptr);
