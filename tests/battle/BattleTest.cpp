@@ -649,18 +649,31 @@ TEST_F(BattleTest, TheFleeingSoulBeatsItsWings) {
 }
 
 TEST_F(BattleTest, TheEnemySpeaksInBlackInItsBubble) {
-    meet(enemy::pondrel);
-    fight()->narrate("");
-    ASSERT_TRUE(game.waitUntil([&] {
-        if (fight()->gact != BattleState::talkBack) game.press(Key::Z);
-        return fight()->gact == BattleState::talkBack;
-    }));
-    game.wait(20);
-    ASSERT_NE(game.frame().sprite("sprSmallBubble"), nullptr) << game.frame().listing();
-    const DrawnText* words = battleTextAt({410, 140});
-    ASSERT_NE(words, nullptr) << game.frame().listing();
-    ASSERT_FALSE(words->text.empty());
-    EXPECT_TRUE(words->inColour(words->text, colours::black)) << words->text;
+    // A small bubble as it is, or the large one at twice its size; never both.
+    const struct {
+        int enemy;
+        std::string_view bubble, other;
+        double scale;
+    } cases[] = {{enemy::pondrel, "sprSmallBubble", "sprTextBubble", 1},
+                 {enemy::eyvo, "sprTextBubble", "sprSmallBubble", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bubble);
+        meet(c.enemy);
+        fight()->narrate("");
+        ASSERT_TRUE(game.waitUntil([&] {
+            if (fight()->gact != BattleState::talkBack) game.press(Key::Z);
+            return fight()->gact == BattleState::talkBack;
+        }));
+        game.wait(20);
+        const DrawnSprite* bubble = game.frame().sprite(c.bubble);
+        ASSERT_NE(bubble, nullptr) << game.frame().listing();
+        EXPECT_EQ(bubble->scale, (Point{c.scale, c.scale}));
+        EXPECT_EQ(game.frame().sprite(c.other), nullptr);
+        const DrawnText* words = battleTextAt({410, 140});
+        ASSERT_NE(words, nullptr) << game.frame().listing();
+        ASSERT_FALSE(words->text.empty());
+        EXPECT_TRUE(words->inColour(words->text, colours::black)) << words->text;
+    }
 }
 
 TEST_F(BattleTest, TheBoxIsDrawnAsWideAsItIs) {
@@ -743,6 +756,128 @@ TEST_F(BattleTest, TheDyingEnemyTurnsToDustOfItsOwnTintWithTheFlavourOn) {
         game.afterFrame = nullptr;
         EXPECT_EQ(dust, std::set{rgb(tint)}) << flavour;
     }
+}
+
+TEST_F(BattleTest, TheFiveButtonBarFillsItsTpAndTheSpellMenusShowWhatIsInForceAndWhatIsAffordable) {
+    // Below a hundred an orange bar and the figure in white; at a hundred a yellow bar and "max" in yellow.
+    const struct {
+        int tp;
+        Colour bar;
+        std::string_view figure;
+        Colour ink;
+    } cases[] = {{45, colours::orange, "45", colours::white}, {100, colours::yellow, "max", colours::yellow}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tp);
+        global.MAGIC = true;
+        meet(enemy::pondrel);
+        fight()->magic.gain(c.tp);
+        game.wait(1);
+        const DrawnShape* bar = nullptr;
+        for (const DrawnShape& shape : game.frame().shapes) {
+            if (shape.by == "objFight" && shape.box.left == 20 && shape.box.top == 415) bar = &shape;
+        }
+        ASSERT_NE(bar, nullptr) << game.frame().listing();
+        EXPECT_EQ(bar->box.right, 20 + 2 * c.tp);
+        EXPECT_EQ(bar->colour, c.bar);
+        const DrawnText* figure = battleTextAt({195, 397});
+        ASSERT_NE(figure, nullptr) << game.frame().listing();
+        EXPECT_EQ(figure->text, c.figure);
+        EXPECT_TRUE(figure->inColour(figure->text, c.ink));
+    }
+
+    // Defence cast out of 95 TP leaves 45: its icon is whole and counts two turns, the others are faint at none. In the
+    // list the spells within reach are yellow and the rest white and faint.
+    global.MAGIC = true;
+    meet(enemy::pondrel);
+    fight()->magic.gain(95);
+    fight()->magic.cast(Spell::defence);
+    ASSERT_EQ(fight()->magic.tp(), 45);
+    for (const Key key : {Key::Right, Key::Right, Key::Z}) {
+        game.press(key);
+        game.wait(6);
+    }
+    ASSERT_EQ(fight()->gact, BattleState::spell1);
+    std::vector<double> icons;
+    for (const DrawnSprite* icon : game.frame().spritesNamed("sprSpells")) icons.push_back(icon->alpha);
+    EXPECT_EQ(icons, (std::vector{0.5, 0.5, 0.5, 1.0}));
+    std::string turns;
+    for (int icon = 0; icon < 4; ++icon) {
+        const DrawnText* left = battleTextAt({68.0 + 40 * icon, 340});
+        ASSERT_NE(left, nullptr) << game.frame().listing();
+        turns += left->text;
+    }
+    EXPECT_EQ(turns, "0002");
+
+    game.press(Key::Z);
+    game.wait(6);
+    ASSERT_EQ(fight()->gact, BattleState::spell2);
+    const struct {
+        std::string_view row;
+        bool affordable;
+    } rows[] = {{"Pacify    (20 TP)", true},
+                {"Confusion (40 TP)", true},
+                {"Full Heal (80 TP)", false},
+                {"Defence   (50 TP)", false}};
+    for (int row = 0; row < 4; ++row) {
+        const DrawnText* spell = battleTextAt({50, 260 + 30.0 * row});
+        ASSERT_NE(spell, nullptr) << game.frame().listing();
+        EXPECT_EQ(spell->text, rows[row].row);
+        EXPECT_TRUE(spell->inColour(spell->text, rows[row].affordable ? colours::yellow : colours::white)) << row;
+        EXPECT_EQ(spell->alpha, rows[row].affordable ? 1 : 0.5) << row;
+    }
+}
+
+TEST_F(BattleTest, TheGameOverBreaksTheSoulOfItsKindAndTypesOneEncouragementThenHerNameAndGetUpAlready) {
+    // Only the name "Gorlath", which takes an edited save, breaks a monster's soul into a monster's shards.
+    const struct {
+        std::string_view name;
+        int broken;
+        std::string_view shard, otherShard;
+    } cases[] = {{"Mara", 14, "sprSoulShard", "sprMonsterSoulShard"},
+                 {"Gorlath", 19, "sprMonsterSoulShard", "sprSoulShard"}};
+    std::set<std::string> encouragements;
+    for (int seed = 1; seed <= 4; ++seed) {
+        const auto& c = cases[seed % 2];
+        SCOPED_TRACE(c.name);
+        game.enterTestRoom();
+        game.world.chance().seed(seed);
+        global.name = c.name;
+        game.world.make("objSoulDie", {320, 240});
+        game.wait(50);
+        const DrawnSprite* soul = game.frame().sprite("sprSoul");
+        ASSERT_NE(soul, nullptr);
+        EXPECT_EQ(soul->frame, c.broken);
+        game.wait(30);
+        EXPECT_EQ(game.frame().spritesNamed(c.shard).size(), 5U);
+        EXPECT_TRUE(game.frame().spritesNamed(c.otherShard).empty());
+
+        const auto page = [this] {
+            const auto& texts = game.frame().texts;
+            const auto found = std::ranges::find_if(texts, [](const DrawnText& text) {
+                return text.by == "objSoulDie" && text.at == Point{120, 330};
+            });
+            return found == texts.end() ? std::string() : found->text;
+        };
+        game.wait(120);
+        game.press(Key::X);
+        game.wait(1);
+        const std::string encouragement = page();
+        EXPECT_FALSE(encouragement.empty());
+        EXPECT_EQ(encouragement.find('\n'), std::string::npos) << encouragement;
+        EXPECT_EQ(encouragement.find(c.name), std::string::npos) << encouragement;
+        encouragements.insert(encouragement);
+
+        // Her name and its period, a pause, and the rest.
+        game.press(Key::Z);
+        const std::string named = std::string(c.name) + ".";
+        ASSERT_TRUE(game.waitUntil([&] { return page() == named; }));
+        game.wait(25);
+        EXPECT_EQ(page(), named);
+        game.wait(60);
+        EXPECT_EQ(page(), named + "\nGet up already.");
+        EXPECT_TRUE(game.frame().text(named)->inColour(named, colours::white));
+    }
+    EXPECT_GT(encouragements.size(), 1U) << "always the same line";
 }
 
 } // namespace
