@@ -306,5 +306,55 @@ TEST(KarmaFight, HisHeadFlickersBetweenItsTwoBlazingFramesWhileHeConductsAndThen
     EXPECT_EQ(heads.back(), Zolt::cold);
 }
 
+TEST(KarmaFight, SpeaksInWhiteWithNoBubbleAndCountsKrInMagentaWhileItIsAboveHerHp) {
+    Street street(enemy::karmaZolt);
+    Harness& game = street.game;
+    const auto drawnAt = [&](Point at) -> const DrawnText* {
+        for (const DrawnText& text : game.frame().texts) {
+            if (text.by == "objFight" && text.at == at) return &text;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(game.waitUntil([&] {
+        const DrawnText* words = drawnAt({410, 140});
+        return words != nullptr && !words->text.empty();
+    }));
+    EXPECT_EQ(game.frame().sprite("sprSmallBubble"), nullptr);
+    EXPECT_EQ(game.frame().sprite("sprTextBubble"), nullptr);
+    const DrawnText* words = drawnAt({410, 140});
+    EXPECT_TRUE(words->inColour(words->text, colours::white)) << words->text;
+
+    // The bar: red to her maximum, magenta to KR, yellow to her HP; the figures give KR, with its label.
+    constexpr Colour magenta{255, 0, 255};
+    const double left = 290 + static_cast<double>(global.name.size());
+    const double right = left + global.hpMax;
+    for (const int kr : {18, 15}) {
+        SCOPED_TRACE(kr);
+        global.hp = 15;
+        street.fight()->kr = kr;
+        game.wait(1);
+        const int shown = street.fight()->kr;
+        ASSERT_EQ(shown > global.hp, kr > global.hp);
+        const Colour ink = shown > global.hp ? magenta : colours::white;
+        const DrawnText* figure = drawnAt({right + 34, 397});
+        ASSERT_NE(figure, nullptr) << game.frame().listing();
+        EXPECT_EQ(figure->text, std::to_string(shown));
+        EXPECT_TRUE(figure->inColour(figure->text, ink));
+        EXPECT_TRUE(drawnAt({right + 70, 397})->inColour("/", ink));
+        std::vector<std::pair<double, Colour>> bars;
+        for (const DrawnShape& bar : game.frame().shapes) {
+            if (bar.by == "objFight" && bar.box.left == left && bar.box.top == 400)
+                bars.emplace_back(bar.box.right, bar.colour);
+        }
+        EXPECT_EQ(bars, (std::vector<std::pair<double, Colour>>{
+                            {right, colours::red}, {left + shown, magenta}, {left + 15, colours::yellow}}));
+        const auto labels = game.frame().spritesNamed("sprInd");
+        const auto label = std::ranges::find_if(labels, [](const DrawnSprite* sprite) { return sprite->frame == 1; });
+        ASSERT_NE(label, labels.end());
+        EXPECT_EQ((*label)->at, (Point{right + 30, 402}));
+        EXPECT_EQ((*label)->colour, ink);
+    }
+}
+
 } // namespace
 } // namespace corvie
