@@ -409,5 +409,70 @@ TEST_P(Music, IsHeardInEachRoomAndAtEachMomentAsTheTablesSay) {
 INSTANTIATE_TEST_SUITE_P(OnEachRoute, Music, testing::Values(Route::pacifist, Route::neutral, Route::genocide),
                          [](const auto& test) { return std::string(routeName(test.param)); });
 
+/// Enters an underground room that holds nothing but its music control.
+void enterWithMusicOnly(Harness& game, std::string_view room) {
+    game.enterRoom(Room{.name = std::string(room), .placements = {{.type = "objMusicControl"}}}, {});
+    game.wait(1);
+}
+
+TEST(MusicAtItsEdges, TheEmptiedThemeSlowsAsTheMonstersOfTheSecondAreaDie) {
+    // Eight left is the one count that sets nothing, and leaves what was set as she came in.
+    Harness game;
+    global.route = Route::genocide;
+    global.area2monsters = 13;
+    enterWithMusicOnly(game, "rmDSavePoint");
+    const std::pair<int, double> counts[] = {{13, 0.9}, {9, 0.9}, {8, 0.9}, {7, 0.8}, {1, 0.8}, {0, 0.6}};
+    for (const auto& [left, pitch] : counts) {
+        global.area2monsters = left;
+        game.wait(1);
+        EXPECT_EQ(game.world.audio().pitch(emptied), pitch) << left;
+    }
+}
+
+TEST(MusicAtItsEdges, AChangeOfRouteInEachUndergroundRoomSwapsItsThemeAndSilencesTheTown) {
+    for (const std::string_view room : {"rmDUndergroundEntrance", "rmDHallway", "rmDSavePoint", "rmDUEnd"}) {
+        for (const bool toGenocide : {true, false}) {
+            SCOPED_TRACE(testing::Message() << room << (toGenocide ? " to Genocide" : " from Genocide"));
+            Harness game;
+            global.event = StoryEvent::brothersMet;
+            global.route = toGenocide ? Route::pacifist : Route::genocide;
+            enterWithMusicOnly(game, room);
+            const std::string before(toGenocide ? underground : emptied);
+            const std::string after(toGenocide ? emptied : underground);
+            ASSERT_EQ(game.world.audio().allPlaying(), std::vector{before});
+            game.world.audio().loop(town);
+            global.route = toGenocide ? Route::genocide : Route::neutral;
+            game.wait(1);
+            EXPECT_EQ(game.world.audio().allPlaying(), std::vector{after});
+        }
+    }
+}
+
+TEST(MusicAtItsEdges, TheHallwayStaysAsItWasUntilTheBrothersHaveMet) {
+    const struct {
+        StoryEvent event;
+        Route route;
+        std::vector<std::string> heard;
+    } cases[] = {{StoryEvent::asleep, Route::pacifist, {std::string(town)}},
+                 {StoryEvent::zoltWalkedOff, Route::pacifist, {std::string(town)}},
+                 {StoryEvent::zoltWalkedOff, Route::genocide, {std::string(town)}},
+                 {StoryEvent::brothersMet, Route::pacifist, {std::string(underground)}},
+                 {StoryEvent::brothersMet, Route::genocide, {std::string(emptied)}}};
+    for (const auto& [event, route, heard] : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(event) << " " << routeName(route));
+        Harness game;
+        global.event = event;
+        global.route = route;
+        game.world.audio().setPitch(emptied, 1);
+        game.world.audio().loop(town);
+        enterWithMusicOnly(game, "rmDHallway");
+        game.wait(1);
+        EXPECT_EQ(game.world.audio().allPlaying(), heard);
+        // The pitch of the emptied theme is the one thing that its control sets before it leaves.
+        EXPECT_EQ(game.world.audio().pitch(emptied), route == Route::genocide ? 0.9 : 1);
+        EXPECT_EQ(game.world.exists("objMusicControl"), event == StoryEvent::brothersMet);
+    }
+}
+
 } // namespace
 } // namespace corvie::story
