@@ -15,7 +15,7 @@ namespace {
 
 /// Its own words, each line of a set known by a fragment of it.
 struct Words {
-    const char* intro;
+    const char* intro; ///< a fragment
     const char* check; ///< all that Check says after its numbers
     std::vector<std::string_view> regular;
     std::vector<std::string_view> scared;
@@ -215,6 +215,12 @@ TEST_P(Monsters, ShowsItsHurtPictureAloneWhileStruckAndTurnsToItsDust) {
     EXPECT_EQ(dust, objPixelDeath::of(picture).pieceCount());
 }
 
+/// What was read last, without the line break that ends it.
+std::string lastRead(std::string_view transcript) {
+    if (transcript.ends_with('\n')) transcript.remove_suffix(1);
+    return std::string(transcript);
+}
+
 /// Which of the fragments the line holds; a failure where it holds none.
 void tally(const std::string& line, const std::vector<std::string_view>& fragments, std::set<std::string_view>& seen,
            const char* set) {
@@ -238,11 +244,11 @@ TEST_P(Monsters, SpeaksAndIsNarratedInItsOwnWordsAndScaredOnlyBelowEightHp) {
     std::set<std::string_view> regular;
     for (int turn = 0; turn < 40 && (hurt.size() < words.hurt.size() || regular.size() < words.regular.size());
          ++turn) {
-        fight()->monsterHp = 100;
+        fight()->monsterHp = 100; // beyond the reach of any strike
         fighter.transcript.clear();
         fighter.strike();
         ASSERT_NE(fight(), nullptr);
-        tally(fighter.transcript.substr(0, fighter.transcript.size() - 1), words.hurt, hurt, "hurt");
+        tally(lastRead(fighter.transcript), words.hurt, hurt, "hurt");
         tally(fight()->textM().text(), words.regular, regular, "regular");
     }
     EXPECT_EQ(hurt.size(), words.hurt.size());
@@ -262,9 +268,7 @@ TEST_P(Monsters, SpeaksAndIsNarratedInItsOwnWordsAndScaredOnlyBelowEightHp) {
             ASSERT_NE(fight(), nullptr);
             const std::size_t said = fighter.transcript.find(checked);
             ASSERT_NE(said, std::string::npos) << fighter.transcript;
-            tally(
-                fighter.transcript.substr(said + checked.size(), fighter.transcript.size() - said - checked.size() - 1),
-                words.speech, speech, "spoken");
+            tally(lastRead(fighter.transcript.substr(said + checked.size())), words.speech, speech, "spoken");
             tally(fight()->textM().text(), lines, seen, weak ? "scared" : "regular");
         }
         EXPECT_EQ(seen.size(), lines.size()) << hp << " HP";
