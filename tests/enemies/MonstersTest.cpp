@@ -358,22 +358,26 @@ TEST(Enemies, EachThatRoamsIsInTheListOfMonstersUnderItsArea) {
     for (const Monster& monster : monsters) EXPECT_TRUE(table.enemies.contains(monster.index)) << monster.name;
 }
 
-TEST(Houndel, OnTheGenocideRouteHeIsAnnouncedAndCheckedInDreadAndSaysTheSameCurtThingsWeakOrNot) {
+TEST(Houndel, OnTheGenocideRouteHeIsAnnouncedCheckedAndAnsweredInDreadAndSaysTheSameCurtThingsWeakOrNot) {
     const std::set<std::string> curt{"* He knows.", "* The axe is rattling.", "* Still at his post."};
+    const std::string checked = "* HOUNDEL 0 ATK 0 DEF\n* Cannot see it coming.\n";
+    const std::vector<std::string_view> frightened{"H-halt...?", "That's ALL", "Stay..."};
+    std::set<std::string_view> spoken;
     for (const bool weak : {false, true}) {
         Arena arena;
         global.route = Route::genocide;
         arena.meet(enemy::houndel, 2);
         EXPECT_NE(arena.fight()->textM().text().find("smell all of them"), std::string::npos);
-        arena.fighter.act(0);
-        EXPECT_NE(arena.fighter.transcript.find("DEF\n* Cannot see it coming.\n"), std::string::npos)
-            << arena.fighter.transcript;
         if (weak) arena.fight()->wound(arena.fight()->monsterHp - 5);
-        for (int turn = 0; turn < 4; ++turn) {
+        for (int turn = 0; turn < 4 || (spoken.size() < frightened.size() && turn < 40); ++turn) {
+            arena.fighter.transcript.clear();
             arena.fighter.act(0);
+            ASSERT_TRUE(arena.fighter.transcript.starts_with(checked)) << arena.fighter.transcript;
+            tally(lastRead(arena.fighter.transcript.substr(checked.size())), frightened, spoken, "frightened");
             EXPECT_TRUE(curt.contains(arena.fight()->textM().text())) << arena.fight()->textM().text();
         }
     }
+    EXPECT_EQ(spoken.size(), frightened.size());
 }
 
 TEST(Houndel, ASniffCountsOnlyAfterTwoRolls) {
