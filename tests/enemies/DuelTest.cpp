@@ -76,6 +76,25 @@ TEST(Duel, RunsThroughItsThreeTimetablesWithAndWithoutTheBrother) {
     }
 }
 
+TEST(Duel, IsAnnouncedAndCheckedInWordsOfItsRoute) {
+    struct Case {
+        Route route;
+        const char* intro;
+        const char* check; ///< all that Check says after its numbers
+    };
+    for (const Case& words : {Case{Route::pacifist, "ten paces, and then",
+                                   "* Has rehearsed this every night for\n  years. Knows all your lines, too."},
+                              Case{Route::genocide, "nobody left to watch", "* The last of the law. In the way."}}) {
+        Street street(enemy::zolt, words.route);
+        ASSERT_TRUE(street.fighter.awaitTurn());
+        EXPECT_NE(street.fight()->textM().text().find(words.intro), std::string::npos)
+            << street.fight()->textM().text();
+        street.fighter.act(0);
+        EXPECT_NE(street.fighter.transcript.find(std::string("DEF\n") + words.check + '\n'), std::string::npos)
+            << street.fighter.transcript;
+    }
+}
+
 TEST(Duel, ZoltsFaceFollowsHisWordsAndHisBrotherStandsInSilhouette) {
     Street street(enemy::zolt);
     Harness& game = street.game;

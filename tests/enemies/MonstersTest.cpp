@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "battle/Bullet.h"
 #include "battle/DeathDust.h"
@@ -11,7 +13,17 @@
 namespace corvie {
 namespace {
 
-struct Monster {
+/// Its own words, each line of a set known by a fragment of it.
+struct Words {
+    const char* intro; ///< a fragment
+    const char* check; ///< all that Check says after its numbers
+    std::vector<std::string_view> regular;
+    std::vector<std::string_view> scared;
+    std::vector<std::string_view> hurt;
+    std::vector<std::string_view> speech; ///< after an act that has no answer of its own, such as Check
+};
+
+struct Kind {
     const char* name;
     int index;
     int area;
@@ -19,6 +31,10 @@ struct Monster {
     int leastExp;
     std::size_t attacks = 1;
     const char* head = nullptr; ///< a sprite of its own, drawn over the body
+};
+
+struct Monster : Kind {
+    Words words;
 
     std::string body() const { return std::string("spr") + name + (head ? "Body" : ""); }
     std::string hurt() const { return std::string("spr") + name + "Hurt"; }
@@ -26,15 +42,63 @@ struct Monster {
     friend std::ostream& operator<<(std::ostream& out, const Monster& monster) { return out << monster.name; }
 };
 
-constexpr Monster monsters[] = {
-    {"Pondrel", enemy::pondrel, 1, 20, 2, 3, "sprPondrelHead"},
-    {"Lumibug", enemy::lumibug, 1, 15, 2, 2},
-    {"Eyvo", enemy::eyvo, 1, 20, 2},
-    {"Jellopod", enemy::jellopod, 1, 5, 1},
-    {"Crevik", enemy::crevik, 1, 20, 2},
-    {"Pellu", enemy::pellu, 2, 30, 5},
-    {"Glaciowing", enemy::glaciowing, 2, 30, 5},
-    {"Houndel", enemy::houndel, 2, 30, 15},
+const Monster monsters[] = {
+    {{"Pondrel", enemy::pondrel, 1, 20, 2, 3, "sprPondrelHead"},
+     {"rattles out of the reeds",
+      "* Life is unfair for this enemy.",
+      {"which end", "in at Pondrel's mouth", "stomach croaks first"},
+      {"counts its ribs", "lost its appetite", "heap of twigs"},
+      {"ribbit...", "I needed", "Hrrk.", "Not yet."},
+      {"Crrroak.", "Brek-kek.", "Urrrp."}}},
+    {{"Lumibug", enemy::lumibug, 1, 15, 2, 2},
+     {"comes sobbing by",
+      "* Drawn to its own lamp, and has\n  never once caught up with it.",
+      {"lands on Lumibug's lamp", "since forgotten", "swings from wall"},
+      {"wick is burning low", "finally has something", "more dust in the air"},
+      {"sob", "My wick", "would be you.", "Waaah"},
+      {"It's so dark", "Snf...", "oh, bother"}}},
+    {{"Eyvo", enemy::eyvo, 1, 20, 2},
+     {"rings its own bell",
+      "* No sense of depth, so it punches\n  all the way through. Loves a wager.",
+      {"against its shadow", "made every weight", "winks. Or blinks."},
+      {"ate the towel", "counting itself out", "mitts have grown heavy"},
+      {"Not the eye!", "Oof!", "Ref! REF!", "Meh."},
+      {"Put 'em up!", "Winner eats", "Stand still!"}}},
+    {{"Jellopod", enemy::jellopod, 1, 5, 1},
+     {"arrives, and goes on",
+      "* The sea left, so it grew feet.\n* You can see its last meal.",
+      {"digesting a key", "counts its feet", "getting sticky"},
+      {"coming unset", "mostly puddle", "not for fun"},
+      {"Splut.", "bleb", "Glurk...", "Blob?!"},
+      {"Blob.", "Blub blob?", "Blorp."}}},
+    {{"Crevik", enemy::crevik, 1, 20, 2},
+     {"strikes up, uninvited",
+      "* Played all summer and put nothing\n  by. Nobody has danced since.",
+      {"tunes its last string", "It ate the beat", "There is a moth in it"},
+      {"slows to a dirge", "bow is shaking", "skipping to the coda"},
+      {"a critic", "Mind the", "*ENRAGE*"},
+      {"And a one", "No supper", "called 'Ow'", "Tough room.", "Chirp, as"}}},
+    {{"Pellu", enemy::pellu, 2, 30, 5},
+     {"trail of wet sand",
+      "* Was a foot taller this morning.\n* The hat was its only shade.",
+      {"pats its head", "standing in more Pellu", "drips are tears"},
+      {"fit in a glass", "going to slush", "drinking Pellu faster"},
+      {"that drip!", "as WELL...", "cold of you."},
+      {"Have you seen", "half the ice", "DESERT"}}},
+    {{"Glaciowing", enemy::glaciowing, 2, 30, 5},
+     {"waiting for you to die",
+      "* Lives on leftovers, in a land where\n  nothing is left over.",
+      {"circles you, on foot", "Frost creeps", "at all unwell"},
+      {"its own dinner", "drop from Glaciowing's ruff", "checks the sky"},
+      {"*roars*", "Wrong way", "My good"},
+      {"So c-cold", "Nobody leaves", "have a flock"}}},
+    {{"Houndel", enemy::houndel, 2, 30, 15},
+     {"the left of it",
+      "* Has never seen a human, or anything.\n* Goes entirely by smell.",
+      {"salutes a cactus", "treads on his ear", "taking notes"},
+      {"tail has deserted", "leans on his axe", "has been good"},
+      {"O-ow.", "an officer!", "Who did"},
+      {"Halt! Who", "Show your", "Stand still"}}},
 };
 
 class Monsters : public testing::TestWithParam<Monster>, public Arena {
@@ -151,6 +215,67 @@ TEST_P(Monsters, ShowsItsHurtPictureAloneWhileStruckAndTurnsToItsDust) {
     EXPECT_EQ(dust, objPixelDeath::of(picture).pieceCount());
 }
 
+/// What was read last, without the line break that ends it.
+std::string lastRead(std::string_view transcript) {
+    if (transcript.ends_with('\n')) transcript.remove_suffix(1);
+    return std::string(transcript);
+}
+
+/// Which of the fragments the line holds; a failure where it holds none.
+void tally(const std::string& line, const std::vector<std::string_view>& fragments, std::set<std::string_view>& seen,
+           const char* set) {
+    const auto found =
+        std::ranges::find_if(fragments, [&](std::string_view part) { return line.find(part) != std::string::npos; });
+    if (found == fragments.end()) {
+        ADD_FAILURE() << '"' << line << "\" is not one of its " << set << " lines";
+    } else {
+        seen.insert(*found);
+    }
+}
+
+TEST_P(Monsters, SpeaksAndIsNarratedInItsOwnWordsAndScaredOnlyBelowEightHp) {
+    const Words& words = monster.words;
+    fighter.dodges = false;
+    meet();
+    EXPECT_NE(fight()->textM().text().find(words.intro), std::string::npos) << fight()->textM().text();
+
+    // A strike is answered with a hurt line, and the turn ends in a regular one while it is strong.
+    std::set<std::string_view> hurt;
+    std::set<std::string_view> regular;
+    for (int turn = 0; turn < 40 && (hurt.size() < words.hurt.size() || regular.size() < words.regular.size());
+         ++turn) {
+        fight()->monsterHp = 100; // beyond the reach of any strike
+        fighter.transcript.clear();
+        fighter.strike();
+        ASSERT_NE(fight(), nullptr);
+        tally(lastRead(fighter.transcript), words.hurt, hurt, "hurt");
+        tally(fight()->textM().text(), words.regular, regular, "regular");
+    }
+    EXPECT_EQ(hurt.size(), words.hurt.size());
+    EXPECT_EQ(regular.size(), words.regular.size());
+
+    // Check is answered with its speech. At 8 HP it is not weak yet; at 7 it is.
+    const std::string checked = std::string("DEF\n") + words.check + '\n';
+    std::set<std::string_view> speech;
+    for (const int hp : {8, 7}) {
+        const bool weak = hp < 8;
+        std::set<std::string_view> seen;
+        const auto& lines = weak ? words.scared : words.regular;
+        for (int turn = 0; turn < 40 && (seen.size() < lines.size() || speech.size() < words.speech.size()); ++turn) {
+            fight()->monsterHp = hp;
+            fighter.transcript.clear();
+            fighter.act(0);
+            ASSERT_NE(fight(), nullptr);
+            const std::size_t said = fighter.transcript.find(checked);
+            ASSERT_NE(said, std::string::npos) << fighter.transcript;
+            tally(lastRead(fighter.transcript.substr(said + checked.size())), words.speech, speech, "spoken");
+            tally(fight()->textM().text(), lines, seen, weak ? "scared" : "regular");
+        }
+        EXPECT_EQ(seen.size(), lines.size()) << hp << " HP";
+    }
+    EXPECT_EQ(speech.size(), words.speech.size());
+}
+
 INSTANTIATE_TEST_SUITE_P(Every, Monsters, testing::ValuesIn(monsters), testing::PrintToStringParamName());
 
 struct Parts {
@@ -233,18 +358,26 @@ TEST(Enemies, EachThatRoamsIsInTheListOfMonstersUnderItsArea) {
     for (const Monster& monster : monsters) EXPECT_TRUE(table.enemies.contains(monster.index)) << monster.name;
 }
 
-TEST(Houndel, OnTheGenocideRouteHeSaysTheSameCurtThingsWeakOrNot) {
+TEST(Houndel, OnTheGenocideRouteHeIsAnnouncedCheckedAndAnsweredInDreadAndSaysTheSameCurtThingsWeakOrNot) {
     const std::set<std::string> curt{"* He knows.", "* The axe is rattling.", "* Still at his post."};
+    const std::string checked = "* HOUNDEL 0 ATK 0 DEF\n* Cannot see it coming.\n";
+    const std::vector<std::string_view> frightened{"H-halt...?", "That's ALL", "Stay..."};
+    std::set<std::string_view> spoken;
     for (const bool weak : {false, true}) {
         Arena arena;
         global.route = Route::genocide;
         arena.meet(enemy::houndel, 2);
+        EXPECT_NE(arena.fight()->textM().text().find("smell all of them"), std::string::npos);
         if (weak) arena.fight()->wound(arena.fight()->monsterHp - 5);
-        for (int turn = 0; turn < 4; ++turn) {
+        for (int turn = 0; turn < 4 || (spoken.size() < frightened.size() && turn < 40); ++turn) {
+            arena.fighter.transcript.clear();
             arena.fighter.act(0);
+            ASSERT_TRUE(arena.fighter.transcript.starts_with(checked)) << arena.fighter.transcript;
+            tally(lastRead(arena.fighter.transcript.substr(checked.size())), frightened, spoken, "frightened");
             EXPECT_TRUE(curt.contains(arena.fight()->textM().text())) << arena.fight()->textM().text();
         }
     }
+    EXPECT_EQ(spoken.size(), frightened.size());
 }
 
 TEST(Houndel, ASniffCountsOnlyAfterTwoRolls) {
