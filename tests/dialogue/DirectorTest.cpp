@@ -8,6 +8,7 @@
 #include "drive/Reading.h"
 #include "platform/PixelCanvas.h"
 #include "state/InteractTrigger.h"
+#include "support/Heart.h"
 
 namespace corvie::scenes {
 namespace {
@@ -217,15 +218,8 @@ TEST_F(Dialogue, TheHeartStandsJustLeftOfTheAnswerThatIsChosen) {
     ASSERT_TRUE(game.waitUntil([&] { return game.shows("Never"); }, 300));
     for (const auto& [key, chosen, other] : {std::tuple{Key::Right, "Never", "Yes"}, {Key::Left, "Yes", "Never"}}) {
         game.press(key);
-        const FrameRecord& frame = game.frame();
-        const auto hearts = frame.spritesNamed("sprSoul");
-        ASSERT_EQ(hearts.size(), 1U) << frame.listing();
-        const DrawnText* near = frame.text(chosen);
-        const DrawnText* far = frame.text(other);
-        ASSERT_TRUE(near && far) << frame.listing();
-        const Point heart = hearts[0]->at;
-        EXPECT_LT(heart.x, near->at.x) << chosen;
-        EXPECT_LT(distance(heart, near->at), distance(heart, far->at)) << chosen << '\n' << frame.listing();
+        EXPECT_TRUE(heartBeside(game.frame(), chosen));
+        EXPECT_FALSE(heartBeside(game.frame(), other));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "menus/LegacyBox.h"
 #include "menus/Shop.h"
 #include "platform/PixelCanvas.h"
+#include "support/Heart.h"
 
 namespace corvie {
 namespace {
@@ -199,18 +200,11 @@ TEST_F(MenusTest, TheSummaryStandsInTheHalfOfTheScreenAwayFromHer) {
 TEST_F(MenusTest, TheHeartStandsBesideTheChosenItemAndThenUnderTheChosenAction) {
     carry({"Stick", "Grittle"});
     tap({Key::C, Key::Z, Key::Down});
-    const DrawnSprite* heart = game.frame().sprite("sprSoul");
-    const DrawnText* grittle = game.frame().text("Grittle");
-    ASSERT_TRUE(heart && grittle);
-    EXPECT_LT(heart->at.x, grittle->at.x);
-    EXPECT_NEAR(heart->at.y, grittle->at.y + 8, 4) << "beside the second item, not the first";
+    EXPECT_TRUE(heartBeside(game.frame(), "Grittle")) << "beside the second item, not the first";
+    EXPECT_FALSE(heartBeside(game.frame(), "Stick"));
     tap({Key::Z});
     for (const char* action : {"USE", "INFO", "DROP", "USE"}) {
-        heart = game.frame().sprite("sprSoul");
-        const DrawnText* label = game.frame().text(action);
-        ASSERT_TRUE(heart && label) << action;
-        EXPECT_EQ(heart->at.x, label->at.x - 20) << action;
-        EXPECT_GT(heart->at.y, label->at.y) << action;
+        EXPECT_TRUE(heartBeside(game.frame(), action)) << action;
         tap({Key::Right});
     }
 }
@@ -313,14 +307,7 @@ TEST_F(MenusTest, TheStorageBoxShowsHerPocketsLeftAndTheBoxRightWithTheHeartOnTh
     for (const auto& [keys, chosen] :
          {std::pair{std::vector{Key::Down}, "Bandage"}, {std::vector{Key::Right, Key::Down}, "Faded Ribbon"}}) {
         for (const Key key : keys) tap({key});
-        const DrawnSprite* heart = game.frame().sprite("sprSoul");
-        ASSERT_NE(heart, nullptr);
-        const DrawnText* row = game.frame().text(chosen);
-        ASSERT_NE(row, nullptr);
-        EXPECT_LT(heart->at.x, row->at.x) << chosen;
-        // Within the row's own 30 pixels, from the top of its letters.
-        EXPECT_GE(heart->at.y, row->at.y) << chosen << '\n' << game.frame().listing();
-        EXPECT_LT(heart->at.y, row->at.y + 30) << chosen;
+        EXPECT_TRUE(heartBeside(game.frame(), chosen));
     }
 }
 
@@ -377,21 +364,13 @@ TEST_F(MenusTest, EachWareIsListedAtItsPriceAndCostsThatMuchAndTheListGoesRound)
 }
 
 TEST_F(MenusTest, TheShopsHeartStandsBesideTheWareAndTheAnswerChosen) {
-    const auto heartBeside = [&](const char* text) {
-        const DrawnSprite* heart = game.frame().sprite("sprSoul");
-        const DrawnText* label = game.frame().text(text);
-        ASSERT_TRUE(heart && label) << text;
-        EXPECT_LT(heart->at.x, label->at.x) << text;
-        EXPECT_GT(heart->at.x, label->at.x - 45) << text;
-        EXPECT_NEAR(heart->at.y - label->at.y, 15, 5) << text;
-    };
     openShop();
     tap({Key::Z, Key::Down, Key::Down});
-    heartBeside("S. Cross - 18 G.");
+    EXPECT_TRUE(heartBeside(game.frame(), "S. Cross - 18 G."));
     tap({Key::Z});
-    heartBeside("Yes");
+    EXPECT_TRUE(heartBeside(game.frame(), "Yes"));
     tap({Key::Right});
-    heartBeside("No");
+    EXPECT_TRUE(heartBeside(game.frame(), "No"));
 }
 
 TEST_F(MenusTest, TheShopsWordsTakeTheFlavourInkAndASoldCarrotIsListedFaintly) {

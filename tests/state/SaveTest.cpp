@@ -7,6 +7,7 @@
 #include "state/Overworld.h"
 #include "state/SaveFile.h"
 #include "state/Variables.h"
+#include "support/Heart.h"
 
 namespace corvie {
 namespace {
@@ -149,21 +150,14 @@ TEST_F(Saving, ASaveThatFailsSaysSoAndCanBeTriedAgain) {
 
 TEST_F(Saving, TheHeartStandsJustLeftOfTheChosenAnswer) {
     openBox();
-    const auto heartBeside = [&](std::string_view answer) {
-        const DrawnSprite* heart = game.frame().sprite("sprSoul");
-        const DrawnText* text = game.frame().text(answer);
-        if (!heart || !text) return false;
-        const double gap = text->at.x - heart->at.x;
-        return gap > 0 && gap < 30 && std::abs(text->at.y + 15 - heart->at.y) < 15;
-    };
-    EXPECT_TRUE(heartBeside("Save"));
+    EXPECT_TRUE(heartBeside(game.frame(), "Save"));
     game.press(Key::Right);
-    EXPECT_TRUE(heartBeside("Back"));
+    EXPECT_TRUE(heartBeside(game.frame(), "Back"));
     game.press(Key::Left);
     game.press(Key::Z);
-    EXPECT_TRUE(heartBeside("Return"));
+    EXPECT_TRUE(heartBeside(game.frame(), "Return"));
     game.press(Key::Right);
-    EXPECT_TRUE(heartBeside("Quit"));
+    EXPECT_TRUE(heartBeside(game.frame(), "Quit"));
 }
 
 TEST_F(Saving, ASaveTurnsTheSummaryYellowOrOnTheGenocideRouteRedAndAFailureIsRed) {
