@@ -90,8 +90,8 @@ private:
              "playing: the tunes and sounds that are playing\n"
              "texts: every text of the last frame, with \" | \" between them\n"
              "drawn: everything that the last frame drew, a line each and in order: each sprite with its frame,\n"
-             "  each text with the colours of its letters, and each shape, where on the screen, in which colour\n"
-             "  and alpha (left out at 1), and by which object",
+             "  each text with its font and the colours of its letters, and each shape, where on the screen, at\n"
+             "  which scale and in which colour and alpha (left out at 1), and by which object",
              [](Line& line) { line.out_ << line.report() << '\n'; }},
             {"shot", "FILE", "writes the last frame as a PNG", [](Line& line) { line.game_.shot(line.rest()); }},
         };
