@@ -52,7 +52,6 @@ const char* nameOf(DrawnShape::Kind kind) {
         case DrawnShape::Kind::circle: return "circle";
         case DrawnShape::Kind::ring: return "ring";
         case DrawnShape::Kind::cover: return "cover";
-        case DrawnShape::Kind::quad: return "quad";
     }
     return "shape";
 }

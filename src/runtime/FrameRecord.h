@@ -41,7 +41,7 @@ struct DrawnText {
 
 /// A filled or outlined shape: boxes, lines and circles by the box round them, a cover by the whole screen.
 struct DrawnShape {
-    enum class Kind { box, outline, line, circle, ring, cover, quad };
+    enum class Kind { box, outline, line, circle, ring, cover };
 
     int order = 0;
     std::string by;

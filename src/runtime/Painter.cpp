@@ -119,8 +119,12 @@ void Painter::note(const Sprite& sprite, double frame, Point at, const Look& loo
 
 void Painter::note(DrawnShape::Kind kind, const Box& box, Colour colour, double alpha) {
     if (!record_ || alpha <= 0) return;
-    record_->shapes.push_back(
-        {.order = nextOrder(), .by = drawer(), .kind = kind, .box = box, .colour = colour, .alpha = alpha});
+    record_->shapes.push_back({.order = nextOrder(),
+                               .by = drawer(),
+                               .kind = kind,
+                               .box = upright(box).moved(offset_),
+                               .colour = colour,
+                               .alpha = alpha});
 }
 
 DrawnText* Painter::note(std::string_view text, Point at, const TextLook& look) {
@@ -202,7 +206,7 @@ void Painter::skewedSprite(std::string_view name, double frame, const std::array
 }
 
 void Painter::rectangle(const Box& box, Colour colour, double alpha) {
-    note(DrawnShape::Kind::box, upright(box).moved(offset_), colour, alpha);
+    note(DrawnShape::Kind::box, box, colour, alpha);
     fill(box, colour, alpha);
 }
 
@@ -211,7 +215,7 @@ void Painter::fill(const Box& box, Colour colour, double alpha) {
 }
 
 void Painter::rectangle(const Box& box, const Gradient& gradient, double alpha) {
-    note(DrawnShape::Kind::box, upright(box).moved(offset_), gradient.topLeft, alpha);
+    note(DrawnShape::Kind::box, box, gradient.topLeft, alpha);
     fillShaded(box, gradient, alpha);
 }
 
@@ -223,7 +227,7 @@ void Painter::fillShaded(const Box& box, const Gradient& gradient, double alpha)
 
 void Painter::rectangleOutline(const Box& box, Colour colour, double alpha) {
     const auto [left, top, right, bottom] = upright(box);
-    note(DrawnShape::Kind::outline, upright(box).moved(offset_), colour, alpha);
+    note(DrawnShape::Kind::outline, box, colour, alpha);
     fill({left, top, right, top + 1}, colour, alpha);
     fill({left, bottom - 1, right, bottom}, colour, alpha);
     fill({left, top + 1, left + 1, bottom - 1}, colour, alpha);
@@ -231,20 +235,20 @@ void Painter::rectangleOutline(const Box& box, Colour colour, double alpha) {
 }
 
 void Painter::roundedRectangle(const Box& box, Colour colour, double alpha, int radius) {
-    note(DrawnShape::Kind::box, upright(box).moved(offset_), colour, alpha);
+    note(DrawnShape::Kind::box, box, colour, alpha);
     if (!canvas_) return;
     roundedStrips(box, radius, [&](const Box& strip) { fill(strip, colour, alpha); });
 }
 
 void Painter::roundedRectangle(const Box& box, const Gradient& gradient, double alpha, int radius) {
-    note(DrawnShape::Kind::box, upright(box).moved(offset_), gradient.topLeft, alpha);
+    note(DrawnShape::Kind::box, box, gradient.topLeft, alpha);
     if (!canvas_) return;
     const Box whole = upright(box);
     roundedStrips(whole, radius, [&](const Box& strip) { fillShaded(strip, within(gradient, whole, strip), alpha); });
 }
 
 void Painter::line(Point from, Point to, Colour colour, double width, double alpha) {
-    note(DrawnShape::Kind::line, Box::between(from, to).moved(offset_), colour, alpha);
+    note(DrawnShape::Kind::line, Box::between(from, to), colour, alpha);
     if (!canvas_) return;
     const Point side = polar(width / 2, directionTo(from, to) + 90);
     if (from.x == to.x || from.y == to.y) {
@@ -257,12 +261,12 @@ void Painter::line(Point from, Point to, Colour colour, double width, double alp
 }
 
 void Painter::circle(const Circle& circle, Colour colour, double alpha) {
-    note(DrawnShape::Kind::circle, Box{}.moved(circle.centre).grown(circle.radius).moved(offset_), colour, alpha);
+    note(DrawnShape::Kind::circle, Box{}.moved(circle.centre).grown(circle.radius), colour, alpha);
     ring(circle, 0, colour, alpha);
 }
 
 void Painter::circleOutline(const Circle& circle, Colour colour, double alpha) {
-    note(DrawnShape::Kind::ring, Box{}.moved(circle.centre).grown(circle.radius).moved(offset_), colour, alpha);
+    note(DrawnShape::Kind::ring, Box{}.moved(circle.centre).grown(circle.radius), colour, alpha);
     ring(circle, std::max(circle.radius - 1.25, 0.0), colour, alpha);
 }
 
@@ -278,7 +282,8 @@ void Painter::ring(const Circle& circle, double innerRadius, Colour colour, doub
 }
 
 void Painter::cover(Colour colour, double alpha) {
-    note(DrawnShape::Kind::cover, {0, 0, screenWidth, screenHeight}, colour, alpha);
+    // The screen, given as the handler would name it.
+    note(DrawnShape::Kind::cover, Box{0, 0, screenWidth, screenHeight}.moved(offset_ * -1), colour, alpha);
     if (canvas_) canvas_->fill({0, 0, screenWidth, screenHeight}, colour, alpha);
 }
 

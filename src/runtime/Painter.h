@@ -112,7 +112,8 @@ private:
     void fillShaded(const Box& box, const Gradient& gradient, double alpha);
     void letter(char letter, Point at, const TextLook& look);
 
-    // Each notes a thing drawn, if the painter records. Places are the handler's, as it gave them.
+    // Each notes a thing drawn, if the painter records, and puts it where it lands on the screen. Places are the
+    // handler's, as it gave them.
     void note(const Sprite& sprite, double frame, Point at, const Look& look);
     void note(DrawnShape::Kind kind, const Box& box, Colour colour, double alpha);
     DrawnText* note(std::string_view text, Point at, const TextLook& look);

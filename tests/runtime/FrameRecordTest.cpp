@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <array>
 #include <functional>
 
 #include "drive/Harness.h"
@@ -38,6 +40,8 @@ protected:
 TEST_F(FrameRecordTest, NotesEachSpriteWhereItLandsOnTheScreenWithItsFrameColourAndDrawer) {
     const FrameRecord& frame = drawnBy([](Painter& painter) {
         painter.sprite("sprSoul", 1, {400, 200}, {.scale = 2, .colour = colours::yellow, .alpha = 0.5});
+        painter.cover(colours::black, 0.5);
+        painter.rectangle({400, 200, 410, 220}, colours::red);
         painter.useViewCoordinates();
         painter.sprite("sprSoul", 0, {10, 20});
         painter.sprite("sprSoul", 0, {30, 40}, {.alpha = 0}); // unseen, so not noted
@@ -53,6 +57,11 @@ TEST_F(FrameRecordTest, NotesEachSpriteWhereItLandsOnTheScreenWithItsFrameColour
     EXPECT_EQ(hearts[1]->at, (Point{10, 20}));
     EXPECT_EQ(hearts[1]->colour, colours::white);
     EXPECT_EQ(frame.sprite("sprSoul"), hearts[0]);
+    // Shapes land on the screen too, and a cover is the whole screen wherever the view is.
+    ASSERT_EQ(frame.shapes.size(), 2U);
+    const auto edges = [](const Box& box) { return std::array{box.left, box.top, box.right, box.bottom}; };
+    EXPECT_EQ(edges(frame.shapes[0].box), (std::array<double, 4>{0, 0, screenWidth, screenHeight}));
+    EXPECT_EQ(edges(frame.shapes[1].box), (std::array<double, 4>{20, 40, 30, 60}));
 }
 
 TEST_F(FrameRecordTest, NotesTheColourOfEachLetterAndTheOrderOfEverythingDrawn) {
